@@ -1,0 +1,31 @@
+// Dealing a board for the current word.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "board/cells.h"
+#include "common/random.h"
+
+namespace board {
+
+struct Deal {
+  int length = 0;     // characters placed, the letters-left count
+  int direction = 0;  // 1 to 8, whose picture the main window shows
+};
+
+// The longest word that is played; the characters of a longer word beyond it are not placed.
+constexpr int kLongestPlayed = 12;
+
+// The deal's steps: reset every cell (letter "X", state "1", colour fontColour), reseed the
+// random source, take the word in upper case, draw its direction (1 to 4 for more than 8
+// characters, else 1 to directionsAllowed), draw the start cell, place it, and fill every free
+// cell with a random capital letter, one draw per cell: 182 draws after the reseed.
+Deal dealBoard(Cells& cells, std::string_view word, int directionsAllowed, std::int32_t fontColour,
+               rnd::RandomSource& random, std::uint64_t seed);
+
+// A seed from the clock: seconds since midnight with their fraction, so two deals within the
+// same second differ.
+std::uint64_t clockSeed(double secondsSinceMidnight);
+
+}  // namespace board

@@ -1,0 +1,4 @@
+list(APPEND VELLUMORA_CORE_SOURCES
+  src/board/placement.cpp
+  src/board/deal.cpp
+)

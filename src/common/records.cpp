@@ -1,0 +1,96 @@
+#include "common/records.h"
+
+#include "common/numtext.h"
+
+namespace records {
+namespace {
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool isLineEnd(char c) {
+  return c == '\r' || c == '\n';
+}
+}  // namespace
+
+bool Reader::atEnd() const {
+  std::size_t p = pos_;
+  while (p < bytes_.size() && (isBlank(bytes_[p]) || isLineEnd(bytes_[p]))) ++p;
+  return p >= bytes_.size();
+}
+
+// After a field: one comma, or one line end (CR LF, CR or LF).
+void Reader::skipSeparator() {
+  if (pos_ >= bytes_.size()) return;
+  if (bytes_[pos_] == ',') {
+    ++pos_;
+  } else if (bytes_[pos_] == '\r') {
+    ++pos_;
+    if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+  } else if (bytes_[pos_] == '\n') {
+    ++pos_;
+  }
+}
+
+std::optional<std::string> Reader::text() {
+  // Blank lines and blanks before a field are passed over.
+  while (pos_ < bytes_.size() && (isBlank(bytes_[pos_]) || isLineEnd(bytes_[pos_]))) ++pos_;
+  if (pos_ >= bytes_.size()) return std::nullopt;
+
+  std::string value;
+  if (bytes_[pos_] == '"') {
+    const std::size_t close = bytes_.find('"', pos_ + 1);
+    const std::size_t end = close == std::string_view::npos ? bytes_.size() : close;
+    value.assign(bytes_.substr(pos_ + 1, end - pos_ - 1));
+    pos_ = close == std::string_view::npos ? bytes_.size() : close + 1;
+    // Anything between the closing quote and the separator is not part of the field.
+    while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !isLineEnd(bytes_[pos_])) ++pos_;
+  } else {
+    const std::size_t start = pos_;
+    while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !isLineEnd(bytes_[pos_])) ++pos_;
+    std::string_view raw = bytes_.substr(start, pos_ - start);
+    while (!raw.empty() && isBlank(raw.back())) raw.remove_suffix(1);
+    value.assign(raw);
+  }
+  skipSeparator();
+  return value;
+}
+
+std::optional<std::int64_t> Reader::number() {
+  const auto field = text();
+  if (!field) return std::nullopt;
+  return numtext::plain(*field);
+}
+
+std::optional<std::int64_t> Reader::strictNumber(bool* wasField) {
+  const auto field = text();
+  if (wasField) *wasField = field.has_value();
+  if (!field) return std::nullopt;
+  return numtext::strict(*field);
+}
+
+void Writer::separate() {
+  if (lineStarted_) bytes_ += ',';
+  lineStarted_ = true;
+}
+
+Writer& Writer::text(std::string_view value) {
+  separate();
+  bytes_ += '"';
+  for (char c : value) bytes_ += c == '"' ? '\'' : c;
+  bytes_ += '"';
+  return *this;
+}
+
+Writer& Writer::number(std::int64_t value) {
+  separate();
+  bytes_ += numtext::write(value);
+  return *this;
+}
+
+Writer& Writer::endLine() {
+  bytes_ += "\r\n";
+  lineStarted_ = false;
+  return *this;
+}
+
+}  // namespace records

@@ -1,0 +1,99 @@
+#include "common/utf8.h"
+
+namespace utf8 {
+namespace {
+
+// Length of the well-formed sequence starting at pos, or 1 for a malformed byte.
+std::size_t sequenceLength(std::string_view text, std::size_t pos) {
+  const auto lead = static_cast<unsigned char>(text[pos]);
+  std::size_t n = lead < 0x80           ? 1
+                  : (lead >> 5) == 0x6  ? 2
+                  : (lead >> 4) == 0xE  ? 3
+                  : (lead >> 3) == 0x1E ? 4
+                                        : 0;
+  if (n == 0 || pos + n > text.size()) return 1;
+  for (std::size_t i = 1; i < n; ++i) {
+    if ((static_cast<unsigned char>(text[pos + i]) & 0xC0) != 0x80) return 1;
+  }
+  return n;
+}
+
+char32_t decode(std::string_view seq) {
+  const auto b = [&](std::size_t i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(seq[i]));
+  };
+  switch (seq.size()) {
+    case 2:
+      return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+    case 3:
+      return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+    case 4:
+      return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+    default:
+      return b(0);
+  }
+}
+
+void encode(char32_t cp, std::string& out) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> characters(std::string_view text) {
+  std::vector<std::string> out;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t n = sequenceLength(text, pos);
+    out.emplace_back(text.substr(pos, n));
+    pos += n;
+  }
+  return out;
+}
+
+std::size_t length(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t pos = 0; pos < text.size(); pos += sequenceLength(text, pos)) ++count;
+  return count;
+}
+
+std::vector<char32_t> codePoints(std::string_view text) {
+  std::vector<char32_t> out;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t n = sequenceLength(text, pos);
+    out.push_back(decode(text.substr(pos, n)));
+    pos += n;
+  }
+  return out;
+}
+
+std::string toUpper(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t n = sequenceLength(text, pos);
+    const std::string_view seq = text.substr(pos, n);
+    pos += n;
+    const char32_t cp = decode(seq);
+    if (n == 1) {
+      out += (cp >= 'a' && cp <= 'z') ? static_cast<char>(cp - 32) : seq[0];
+    } else if (n == 2 && cp >= 0xE0 && cp <= 0xFE && cp != 0xF7) {
+      encode(cp - 32, out);
+    } else if (n == 2 && cp == 0xFF) {
+      encode(0x178, out);
+    } else {
+      out += seq;
+    }
+  }
+  return out;
+}
+
+}  // namespace utf8

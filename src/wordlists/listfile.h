@@ -1,0 +1,56 @@
+// Word-list files: a count line, then one scrambled word per line as a quoted text field.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/random.h"
+
+namespace listfile {
+
+// The seed every save and every load starts the key stream from.
+constexpr std::uint64_t kSeed = 0x56454C4C554D4F52ull;
+// The count is a 16-bit signed number: a list holds at most this many words.
+constexpr int kMaxWords = 32767;
+
+// The scrambling alphabet: codes 35 to 126. Every other character is dropped when writing and
+// skipped when reading, and draws no key.
+constexpr bool inAlphabet(unsigned char c) {
+  return c >= 35 && c <= 126;
+}
+
+// Scrambles or unscrambles one word, the key stream running on in `random`.
+std::string scramble(std::string_view word, rnd::RandomSource& random);
+std::string unscramble(std::string_view stored, rnd::RandomSource& random);
+
+// The file's exact bytes for these words, in the order given.
+std::string encodeListFile(const std::vector<std::string>& words);
+
+// The bytes of a new, empty list file: "0" CR LF.
+std::string emptyListFile();
+
+enum class Error {
+  None,
+  CountNotANumber,  // the first field is missing or is not a whole number
+  CountTooLarge,    // the count exceeds kMaxWords
+  MissingWords,     // the file holds fewer words than its count
+};
+
+struct Decoded {
+  std::vector<std::string> words;  // in file order; empty unless error is None
+  Error error = Error::None;
+  std::int64_t count = 0;  // the count the file gave, where it was a number
+  std::size_t found = 0;   // for MissingWords: how many words the file holds
+  bool ok() const { return error == Error::None; }
+};
+
+// Reads the words of a list file. A count of 0 or less gives no words; lines after the count's
+// last word are not read.
+Decoded decodeListFile(std::string_view bytes);
+
+// A sentence for the player saying what is wrong with the file.
+std::string describe(const Decoded& decoded);
+
+}  // namespace listfile
