@@ -1,2 +1,7 @@
-list(APPEND VELLUMORA_CORE_SOURCES src / common / numtext.cpp src / common / records.cpp src /
-     common / random.cpp src / common / atomicfile.cpp src / common / utf8.cpp)
+list(APPEND VELLUMORA_CORE_SOURCES
+  src/common/numtext.cpp
+  src/common/records.cpp
+  src/common/random.cpp
+  src/common/atomicfile.cpp
+  src/common/utf8.cpp
+)
