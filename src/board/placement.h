@@ -24,7 +24,10 @@ enum Direction : int {
 int maxLength(int direction);
 
 // The start cell after the fitting rules of the direction have moved it, for a word of
-// `length` characters (0 <= length <= maxLength(direction)).
+// `length` characters (0 <= length <= maxLength(direction)). The start is moved, never drawn
+// again, so every start cell leads to a placement. A length of 0 leaves the start as it is.
+// A direction outside 1..8, a start cell outside 0..179 and a length outside
+// 0..maxLength(direction) are clamped into those ranges first; the same holds below.
 int fitStart(int length, int direction, int startCell);
 
 // The cells of the placement in reading order, first letter first. A length beyond
