@@ -14,18 +14,23 @@ struct Deal {
   int direction = 0;  // 1 to 8, whose picture the main window shows
 };
 
-// The longest word that is played; the characters of a longer word beyond it are not placed.
+// The longest word that is played. Of a longer word (only a list file written elsewhere can
+// hold one) the first kLongestPlayed characters are placed and Deal::length counts those, so the
+// word can still be completed on the board.
 constexpr int kLongestPlayed = 12;
 
 // The deal's steps: reset every cell (letter "X", state "1", colour fontColour), reseed the
 // random source, take the word in upper case, draw its direction (1 to 4 for more than 8
 // characters, else 1 to directionsAllowed), draw the start cell, place it, and fill every free
-// cell with a random capital letter, one draw per cell: 182 draws after the reseed.
+// cell with a random capital letter, one draw per cell: 182 draws after the reseed. The word's
+// cells keep its characters (blanks and digits included) and the state "0". directionsAllowed
+// is clamped to 1..8. Showing the direction's picture and the letters-left count is the
+// caller's part, from the result.
 Deal dealBoard(Cells& cells, std::string_view word, int directionsAllowed, std::int32_t fontColour,
                rnd::RandomSource& random, std::uint64_t seed);
 
-// A seed from the clock: seconds since midnight with their fraction, so two deals within the
-// same second differ.
+// A seed from the clock: seconds since midnight with their fraction, as whole microseconds, so
+// two deals within the same second differ. Negative or NaN input gives 0.
 std::uint64_t clockSeed(double secondsSinceMidnight);
 
 }  // namespace board
