@@ -25,5 +25,7 @@ Colours decode(std::optional<std::string_view> bytes);
 
 // Two lines, each one quoted text field holding the given text.
 std::string encode(std::string_view fontText, std::string_view backText);
+// The same for two colour values, each as its plain decimal text.
+std::string encode(const Colours& colours);
 
 }  // namespace colourfile

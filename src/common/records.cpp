@@ -13,6 +13,7 @@ bool isLineEnd(char c) {
 }  // namespace
 
 bool Reader::atEnd() const {
+  if (afterComma_) return false;
   std::size_t p = pos_;
   while (p < bytes_.size() && (isBlank(bytes_[p]) || isLineEnd(bytes_[p]))) ++p;
   return p >= bytes_.size();
@@ -20,9 +21,11 @@ bool Reader::atEnd() const {
 
 // After a field: one comma, or one line end (CR LF, CR or LF).
 void Reader::skipSeparator() {
+  afterComma_ = false;
   if (pos_ >= bytes_.size()) return;
   if (bytes_[pos_] == ',') {
     ++pos_;
+    afterComma_ = true;
   } else if (bytes_[pos_] == '\r') {
     ++pos_;
     if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
@@ -32,6 +35,15 @@ void Reader::skipSeparator() {
 }
 
 std::optional<std::string> Reader::text() {
+  // A comma at the end of a line leaves one empty field before the line end, so that a record
+  // missing its last value does not take the next line's first field in its place.
+  if (afterComma_) {
+    while (pos_ < bytes_.size() && isBlank(bytes_[pos_])) ++pos_;
+    if (pos_ >= bytes_.size() || isLineEnd(bytes_[pos_])) {
+      skipSeparator();
+      return std::string();
+    }
+  }
   // Blank lines and blanks before a field are passed over.
   while (pos_ < bytes_.size() && (isBlank(bytes_[pos_]) || isLineEnd(bytes_[pos_]))) ++pos_;
   if (pos_ >= bytes_.size()) return std::nullopt;

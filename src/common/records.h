@@ -15,7 +15,8 @@ class Reader {
   explicit Reader(std::string_view bytes) : bytes_(bytes) {}
 
   // The next field's text: a quoted field up to the next double quote, any other up to the next
-  // comma or line end (blanks around it dropped). nullopt once the input is used up.
+  // comma or line end (blanks around it dropped). Blank lines are passed over, but a comma at the
+  // end of a line is followed by one empty field. nullopt once the input is used up.
   std::optional<std::string> text();
   // The next field as a number: its leading number, 0 when it holds none.
   std::optional<std::int64_t> number();
@@ -27,6 +28,7 @@ class Reader {
   void skipSeparator();
   std::string_view bytes_;
   std::size_t pos_ = 0;
+  bool afterComma_ = false;  // the last field ended at a comma
 };
 
 // Builds a file's bytes line by line.

@@ -31,7 +31,8 @@ std::string encode(const Table& table);
 std::optional<int> placeFor(const Table& table, std::int64_t score);
 
 // The table with the entries from `position` on moved down one place, the last one dropped, and
-// the new entry at `position`; the score is taken to the nearest 16-bit value.
+// the new entry at `position`; the score is taken to the nearest 16-bit value. A position outside
+// 0 to 9 leaves the table as it is.
 Table insert(const Table& table, int position, std::string name, std::int64_t score);
 
 }  // namespace scorefile

@@ -1,0 +1,102 @@
+#include "wordlists/listfile.h"
+
+#include "common/records.h"
+
+namespace listfile {
+namespace {
+
+constexpr int kFirst = 35;      // the alphabet's first code
+constexpr int kPositions = 92;  // codes 35 to 126
+constexpr int kKeys = 93;       // keys 0 to 92; 0 and 92 give the same shift
+
+std::string plural(std::int64_t n, const char* one, const char* many) {
+  return std::to_string(n) + ' ' + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+std::string scramble(std::string_view word, rnd::RandomSource& random) {
+  std::string out;
+  out.reserve(word.size());
+  for (const char ch : word) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (!inAlphabet(c)) continue;
+    const int k = rnd::below(random, kKeys);
+    out += static_cast<char>((c - kFirst + k) % kPositions + kFirst);
+  }
+  return out;
+}
+
+std::string unscramble(std::string_view stored, rnd::RandomSource& random) {
+  std::string out;
+  out.reserve(stored.size());
+  for (const char ch : stored) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (!inAlphabet(c)) continue;
+    const int k = rnd::below(random, kKeys);
+    // c - 35 - k lies in -92..91; the truncating remainder is negative for a wrapped character.
+    int d = (c - kFirst - k) % kPositions;
+    if (d < 0) d += kPositions;
+    out += static_cast<char>(d + kFirst);
+  }
+  return out;
+}
+
+std::string encodeListFile(const std::vector<std::string>& words) {
+  rnd::Generator random(kSeed);
+  records::Writer out;
+  out.number(static_cast<std::int64_t>(words.size())).endLine();
+  for (const auto& word : words) out.text(scramble(word, random)).endLine();
+  return out.bytes();
+}
+
+std::string emptyListFile() {
+  return encodeListFile({});
+}
+
+Decoded decodeListFile(std::string_view bytes) {
+  Decoded result;
+  records::Reader in(bytes);
+  const auto count = in.strictNumber();
+  if (!count) {
+    result.error = Error::CountNotANumber;
+    return result;
+  }
+  result.count = *count;
+  if (*count > kMaxWords) {
+    result.error = Error::CountTooLarge;
+    return result;
+  }
+  // No room is reserved from the count: a damaged count must cost nothing until words turn up.
+  rnd::Generator random(kSeed);
+  for (std::int64_t i = 0; i < *count; ++i) {
+    const auto stored = in.text();
+    if (!stored) {
+      result.error = Error::MissingWords;
+      result.found = result.words.size();
+      result.words.clear();
+      return result;
+    }
+    result.words.push_back(unscramble(*stored, random));
+  }
+  return result;
+}
+
+std::string describe(const Decoded& decoded) {
+  switch (decoded.error) {
+    case Error::None:
+      return {};
+    case Error::CountNotANumber:
+      return "The file does not begin with the number of its words.";
+    case Error::CountTooLarge:
+      return "The file says it holds " + plural(decoded.count, "word", "words") +
+             ", but a list can hold at most " + std::to_string(kMaxWords) + ".";
+    case Error::MissingWords:
+      return "The file says it holds " + plural(decoded.count, "word", "words") + " but holds " +
+             (decoded.found == 0 ? std::string("none") : "only " + std::to_string(decoded.found)) +
+             ".";
+  }
+  return {};
+}
+
+}  // namespace listfile

@@ -25,7 +25,8 @@ constexpr bool inAlphabet(unsigned char c) {
 std::string scramble(std::string_view word, rnd::RandomSource& random);
 std::string unscramble(std::string_view stored, rnd::RandomSource& random);
 
-// The file's exact bytes for these words, in the order given.
+// The file's exact bytes for these words, in the order given. Every word is written; keeping a
+// list to kMaxWords is the caller's part, since a longer list does not load again.
 std::string encodeListFile(const std::vector<std::string>& words);
 
 // The bytes of a new, empty list file: "0" CR LF.
@@ -50,7 +51,7 @@ struct Decoded {
 // last word are not read.
 Decoded decodeListFile(std::string_view bytes);
 
-// A sentence for the player saying what is wrong with the file.
+// A sentence for the player saying what is wrong with the file; empty when nothing is.
 std::string describe(const Decoded& decoded);
 
 }  // namespace listfile
