@@ -1,0 +1,82 @@
+// Feeds arbitrary bytes to every reader of the game's data files. Besides crashes and undefined
+// behaviour it checks that whatever a reader accepts is written back and read again unchanged.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "colours/colourfile.h"
+#include "common/records.h"
+#include "scores/scorefile.h"
+#include "wordlists/listfile.h"
+
+namespace {
+
+void require(bool condition) {
+  if (!condition) std::abort();
+}
+
+void readAllFields(std::string_view bytes) {
+  // Alternate the three ways of reading a field so each meets every kind of input.
+  records::Reader in(bytes);
+  for (unsigned i = 0;; ++i) {
+    const bool before = in.atEnd();
+    bool more = false;
+    switch (i % 3) {
+      case 0:
+        more = in.text().has_value();
+        break;
+      case 1:
+        more = in.number().has_value();
+        break;
+      default: {
+        bool wasField = false;
+        in.strictNumber(&wasField);
+        more = wasField;
+      }
+    }
+    require(more != before);
+    if (!more) break;
+  }
+}
+
+void listFile(std::string_view bytes) {
+  const auto decoded = listfile::decodeListFile(bytes);
+  if (!decoded.ok()) {
+    require(decoded.words.empty() && !listfile::describe(decoded).empty());
+    return;
+  }
+  require(static_cast<std::int64_t>(decoded.words.size()) ==
+          std::max<std::int64_t>(0, decoded.count));
+  const std::string written = listfile::encodeListFile(decoded.words);
+  const auto again = listfile::decodeListFile(written);
+  require(again.ok() && again.words == decoded.words);
+  require(listfile::encodeListFile(again.words) == written);
+}
+
+void scoreFile(std::string_view bytes) {
+  scorefile::Table table = scorefile::decode(bytes);
+  // The format cannot hold a double quote in a name: it is written as an apostrophe.
+  for (auto& entry : table)
+    for (char& c : entry.name)
+      if (c == '"') c = '\'';
+  require(scorefile::decode(scorefile::encode(table)) == table);
+}
+
+void colourFile(std::string_view bytes) {
+  const auto colours = colourfile::decode(bytes);
+  require(colourfile::decode(colourfile::encode(colours)) == colours);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  readAllFields(bytes);
+  listFile(bytes);
+  scoreFile(bytes);
+  colourFile(bytes);
+  return 0;
+}
