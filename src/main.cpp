@@ -1,2 +1,15 @@
-#include <cstdio>
-int main() { std::puts("Vellumora"); }
+// Starts the game: the main window opens; the program ends when its last window has gone.
+#include <QApplication>
+
+#include "game/program.h"
+#include "platform/qtservices.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // The program's windows decide themselves when it ends.
+  app.setQuitOnLastWindowClosed(false);
+  platform::QtServices services;
+  Program program(services);
+  program.start();
+  return app.exec();
+}

@@ -2,4 +2,7 @@ list(APPEND VELLUMORA_CORE_SOURCES
   src/colours/colourfile.cpp
 )
 list(APPEND VELLUMORA_UI_SOURCES
+  src/colours/formfont.cpp
+  src/colours/loadcolours.cpp
+  src/colours/form1_mnucolours.cpp
 )

@@ -4,4 +4,5 @@ list(APPEND VELLUMORA_CORE_SOURCES
   src/common/random.cpp
   src/common/atomicfile.cpp
   src/common/utf8.cpp
+  src/common/collation.cpp
 )

@@ -1,2 +1,10 @@
 list(APPEND VELLUMORA_UI_SOURCES
+  src/game/program.cpp
+  src/game/form1.cpp
+  src/game/pictures.cpp
+  src/game/dealboard.cpp
+  src/game/letterfinding.cpp
+  src/game/ownword.cpp
+  src/game/options.cpp
+  src/game/lifecycle.cpp
 )

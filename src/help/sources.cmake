@@ -1,2 +1,3 @@
 list(APPEND VELLUMORA_UI_SOURCES
+  src/help/form1_help.cpp
 )

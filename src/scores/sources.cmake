@@ -2,4 +2,7 @@ list(APPEND VELLUMORA_CORE_SOURCES
   src/scores/scorefile.cpp
 )
 list(APPEND VELLUMORA_UI_SOURCES
+  src/scores/formscore.cpp
+  src/scores/endgame.cpp
+  src/scores/form1_mnuhighscores.cpp
 )

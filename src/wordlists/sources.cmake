@@ -2,4 +2,6 @@ list(APPEND VELLUMORA_CORE_SOURCES
   src/wordlists/listfile.cpp
 )
 list(APPEND VELLUMORA_UI_SOURCES
+  src/wordlists/formwordlist.cpp
+  src/wordlists/form1_mnuwordlist.cpp
 )

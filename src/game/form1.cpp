@@ -1,0 +1,240 @@
+#include "game/form1.h"
+
+#include <QMenu>
+#include <QWidget>
+
+#include "game/pictures.h"
+#include "game/program.h"
+#include "platform/colour.h"
+#include "platform/twips.h"
+
+using platform::Align;
+using platform::FillStyle;
+using platform::ShapeKind;
+
+namespace {
+
+constexpr std::int32_t kBlack = 0x00000000;
+
+void shape(platform::Shape& s, ShapeKind kind, int left, int top, int width, int height,
+           std::int32_t fill, std::int32_t border = platform::kWindowText) {
+  s.setKind(kind);
+  s.move(left, top, width, height);
+  s.setFill(FillStyle::Solid, fill);
+  s.setBorderColour(border);
+}
+
+void panelLabel(platform::Label& label, int left, int top, int width, int height, Align align) {
+  label.move(left, top, width, height);
+  label.setBorder(true);
+  label.setAlignment(align);
+  label.setFont(platform::font(QStringLiteral("MS Sans Serif"), 18));
+}
+
+}  // namespace
+
+Form1Controls::Form1Controls(platform::Form& form)
+    : Shape5(form),
+      Shape4(form),
+      Shape1(form),
+      Shape3(form),
+      Shape2(form),
+      Label1(form, board::kCells),
+      Line1(form, 2),
+      Line2(form, 2),
+      tip(form),
+      THEWORD(form),
+      wordlength(form),
+      lettersfound(form),
+      Label2(form),
+      MAIN(form),
+      Label3(form),
+      lblscore(form),
+      Label5(form),
+      Label4(form),
+      lbldir(form),
+      Image1(form),
+      Image2(form),
+      Image3(form),
+      Image4(form),
+      Image5(form),
+      Image6(form),
+      Image7(form),
+      Image8(form),
+      Text1(form),
+      Command2(form),
+      mnufile(platform::addMenu(form, "&File")),
+      mnuwordlist(form, mnufile, "Word Lists"),
+      mnuhighscores(form, mnufile, "High Scores"),
+      mnuhyphen2(form, mnufile, "-"),
+      mnuexit(form, mnufile, "Exit"),
+      mnuoptions(platform::addMenu(form, "&Options")),
+      mnushapes(form, mnuoptions, "Shapes"),
+      mnusound(form, mnuoptions, "Sound"),
+      mnudirection(form, mnuoptions, "Direction"),
+      MNUDASH(form, mnuoptions, "-"),
+      mnufontcolor(form, mnuoptions, "Font Color"),
+      mnubackcolor(form, mnuoptions, "Back Color"),
+      mnuskill(platform::addMenu(form, "&Skill Level")),
+      mnulevel1(form, mnuskill, "Level 1"),
+      mnulevel2(form, mnuskill, "Level 2"),
+      mnulevel3(form, mnuskill, "Level 3"),
+      mnulevel4(form, mnuskill, "Level 4"),
+      mnuhelp(platform::addMenu(form, "&Help")),
+      mnucontents(form, mnuhelp, "Contents"),
+      mnuabout(form, mnuhelp, "About") {
+  // Shapes behind the grid.
+  shape(Shape1, ShapeKind::Rectangle, 720, 720, 2415, 2535, 0x000000FF, kBlack);
+  shape(Shape2, ShapeKind::Rectangle, 2520, 1440, 5175, 615, 0x00FF0000);
+  Shape2.setFill(FillStyle::HorizontalLine, 0x00FF0000);
+  Shape2.setBack(true, 0x00FF0000);
+  shape(Shape3, ShapeKind::Circle, 4920, 1920, 2055, 2055, 0x00C0C000);
+  shape(Shape4, ShapeKind::Oval, 2520, 3120, 3015, 1095, 0x0080FFFF);
+  shape(Shape5, ShapeKind::Rectangle, 7560, 840, 855, 3615, 0x00FF00FF);
+
+  // The grid: cells overlap their neighbours by 15 twips.
+  const QFont cellFont = platform::font(QStringLiteral("MS Sans Serif"), 13.5, true);
+  for (int i = 0; i < board::kCells; ++i) {
+    platform::Label& cell = Label1(i);
+    const int row = board::rowOf(i), column = board::columnOf(i);
+    cell.move(120 + 600 * column, 480 + 360 * row, 615, 375);
+    cell.setAlignment(Align::Centre);
+    cell.setTransparent(true);
+    cell.setFont(cellFont);
+    cell.setCaption("X");
+    cell.setForeColour(i >= 7 && i <= 9 ? kBlack : platform::kButtonText);
+    cell.setTag(column == 0 || column >= 13 ? "0,0"
+                : column == 1               ? "0,1"
+                : column == 2               ? "0,2"
+                                            : "");
+  }
+
+  // The frame.
+  Line2(0).set(120, 360, 9120, 360, 3, platform::kWindowText);
+  Line2(1).set(120, 4920, 9120, 4920, 3, platform::kWindowText);
+  Line1(0).set(120, 360, 120, 4920, 3, kBlack);
+  Line1(1).set(9120, 360, 9120, 4920, 3, kBlack);
+
+  // The panel.
+  tip.move(0, 5160, 5295, 615);
+  tip.setBorder(true);
+  tip.setBackColour(0x00C0C0C0);
+  panelLabel(THEWORD, 0, 5760, 3615, 510, Align::Centre);
+  panelLabel(wordlength, 3600, 5760, 615, 510, Align::Centre);
+  panelLabel(lettersfound, 4200, 5760, 615, 510, Align::Left);
+  panelLabel(Label2, 4800, 5760, 525, 510, Align::Centre);
+  MAIN.move(4800, 5760, 525, 510);
+  MAIN.setBorder(true);
+  MAIN.setVisible(false);
+  Label3.move(5280, 5160, 4095, 1110);
+  Label3.setBorder(true);
+  panelLabel(lblscore, 5280, 5760, 4075, 495, Align::Right);
+  Label5.move(5400, 5760, 960, 435);
+  Label5.setTransparent(true);
+  Label5.setFont(platform::font(QStringLiteral("MS Sans Serif"), 18));
+  Label5.setAutoSize(true);
+  Label5.setCaption("Score");
+
+  // Never visible: the deal flag, the directions allowed and the eight direction pictures.
+  Label4.move(8040, 4680, 1215, 495);
+  Label4.setCaption("False");
+  Label4.setVisible(false);
+  lbldir.move(9120, 4920, 375, 255);
+  lbldir.setCaption("8");
+  lbldir.setVisible(false);
+  for (int d = 1; d <= 8; ++d) {
+    directionImage(d).setPicture(pictures::direction(d));
+    directionImage(d).setVisible(false);
+  }
+
+  Text1.move(5520, 5280, 2295, 420);
+  Text1.setText("XXXXXXXXXXXX");
+  Text1.setCentred(true);
+  Text1.setMaxLength(12);
+  Text1.setFont(platform::font(QStringLiteral("MS Sans Serif"), 12, true));
+  Command2.move(7920, 5280, 1215, 420);
+  Command2.setCaption("Hide Word");
+
+  mnushapes.setChecked(true);
+  mnusound.setChecked(true);
+  mnulevel4.setChecked(true);
+}
+
+platform::Image& Form1Controls::directionImage(int d) {
+  platform::Image* images[] = {&Image1, &Image2, &Image3, &Image4,
+                               &Image5, &Image6, &Image7, &Image8};
+  return *images[std::clamp(d, 1, 8) - 1];
+}
+
+std::string GridCells::letter(int cell) const {
+  return form_->Label1(cell).caption();
+}
+void GridCells::setLetter(int cell, std::string_view letter) {
+  form_->Label1(cell).setCaption(std::string(letter));
+}
+std::string GridCells::state(int cell) const {
+  return form_->Label1(cell).tag();
+}
+void GridCells::setState(int cell, std::string_view state) {
+  form_->Label1(cell).setTag(std::string(state));
+}
+std::int32_t GridCells::colour(int cell) const {
+  return form_->Label1(cell).foreColour();
+}
+void GridCells::setColour(int cell, std::int32_t colour) {
+  form_->Label1(cell).setForeColour(colour);
+}
+
+Form1::Form1(Program& program)
+    : FormOf(program.desktop, "Form1"), program_(program), cells_(*this) {}
+
+platform::WindowStyle Form1::style() const {
+  platform::WindowStyle s;
+  s.caption = QStringLiteral("Vellumora");
+  s.clientWidth = 9315;
+  s.clientHeight = 6255;
+  s.left = 60;
+  s.top = 630;
+  s.border = platform::Border::FixedSingle;
+  s.controlBox = true;
+  s.menuBar = true;
+  s.backColour = 0x00FF8080;
+  return s;
+}
+
+void Form1::wire() {
+  Form1Controls& c = controls();
+  window()->setWindowIcon(pictures::eye());
+  c.Label1.onClick = [this](int i) { Label1_Click(i); };
+  c.Label1.onMouseMove = [this](int) { showTip("SEARCHING....."); };
+  c.lblscore.onMouseMove = [this] { showTip("This Is Your Score"); };
+  c.tip.onMouseMove = [this] { showTip("This Is The Tip Window"); };
+  c.Command2.onMouseMove = [this] { showTip("Click Here After Entering Your Word"); };
+  c.THEWORD.onMouseMove = [this] { showTip("This Is The Word You Are Searching For"); };
+  c.lettersfound.onMouseMove = [this] { showTip("This Is The Number Of Words In Your List"); };
+  c.wordlength.onMouseMove = [this] { showTip("This Is The Number Of Letters Left To Find"); };
+  c.Text1.onMouseMove = [this] { showTip("Enter Your Own Word Here (Maximum 12 Characters)"); };
+  c.Label2.onMouseMove = [this] {
+    showTip("This Indicates The Direction The Word Is Spelled (When Turned On--See Options)");
+  };
+  c.Command2.onClick = [this] { Command2_Click(); };
+  c.Text1.onGotFocus = [this] { Text1_GotFocus(); };
+  c.mnuwordlist.onClick = [this] { mnuwordlist_Click(); };
+  c.mnuhighscores.onClick = [this] { mnuhighscores_Click(); };
+  c.mnuexit.onClick = [this] { mnuexit_Click(); };
+  c.mnushapes.onClick = [this] { mnushapes_Click(); };
+  c.mnusound.onClick = [this] { mnusound_Click(); };
+  c.mnudirection.onClick = [this] { mnudirection_Click(); };
+  c.mnulevel1.onClick = [this] { mnulevel_Click(1); };
+  c.mnulevel2.onClick = [this] { mnulevel_Click(2); };
+  c.mnulevel3.onClick = [this] { mnulevel_Click(3); };
+  c.mnulevel4.onClick = [this] { mnulevel_Click(4); };
+  c.mnufontcolor.onClick = [this] { mnufontcolor_Click(); };
+  c.mnubackcolor.onClick = [this] { mnubackcolor_Click(); };
+  c.mnucontents.onClick = [this] { mnucontents_Click(); };
+  c.mnuabout.onClick = [this] { mnuabout_Click(); };
+}
+
+void Form1::showTip(const char* text) {
+  controls().tip.setCaption(text);
+}

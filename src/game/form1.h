@@ -1,0 +1,101 @@
+// The main window: the letter grid, the panel with the game values, the menus.
+#pragma once
+
+#include <memory>
+
+#include "board/cells.h"
+#include "platform/form.h"
+#include "platform/graphic.h"
+#include "platform/menu.h"
+#include "platform/widgets.h"
+
+class Program;
+class QMenu;
+class Form1;
+
+// Controls are created in stacking order, the lowest first.
+struct Form1Controls {
+  explicit Form1Controls(platform::Form& form);
+
+  // Decorative shapes behind the grid.
+  platform::Shape Shape5, Shape4, Shape1, Shape3, Shape2;
+  // The grid: cell i is Label1(i); its caption is the letter, its tag the state.
+  platform::ControlArray<platform::Label> Label1;
+  // The frame, over the cells.
+  platform::ControlArray<platform::Line> Line1, Line2;
+  // The panel.
+  platform::Label tip, THEWORD, wordlength, lettersfound, Label2;
+  platform::Image MAIN;
+  platform::Label Label3, lblscore, Label5;
+  // Never-visible value holders and direction pictures.
+  platform::Label Label4, lbldir;
+  platform::Image Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8;
+  // Windowed controls, above everything drawn.
+  platform::TextBox Text1;
+  platform::Button Command2;
+
+  // Menus, each followed by its entries.
+  QMenu* mnufile;
+  platform::MenuItem mnuwordlist, mnuhighscores, mnuhyphen2, mnuexit;
+  QMenu* mnuoptions;
+  platform::MenuItem mnushapes, mnusound, mnudirection, MNUDASH, mnufontcolor, mnubackcolor;
+  QMenu* mnuskill;
+  platform::MenuItem mnulevel1, mnulevel2, mnulevel3, mnulevel4;
+  QMenu* mnuhelp;
+  platform::MenuItem mnucontents, mnuabout;
+
+  // The direction picture for direction d (1 to 8).
+  platform::Image& directionImage(int d);
+};
+
+// The grid cells as the board code reads and writes them.
+class GridCells final : public board::Cells {
+ public:
+  explicit GridCells(Form1& form) : form_(form) {}
+  std::string letter(int cell) const override;
+  void setLetter(int cell, std::string_view letter) override;
+  std::string state(int cell) const override;
+  void setState(int cell, std::string_view state) override;
+  std::int32_t colour(int cell) const override;
+  void setColour(int cell, std::int32_t colour) override;
+
+ private:
+  Form1& form_;
+};
+
+class Form1 final : public platform::FormOf<Form1Controls> {
+ public:
+  explicit Form1(Program& program);
+  Program& program() { return program_; }
+  GridCells& cells() { return cells_; }
+
+  // Deals a new board for the current word.
+  void DealBoard();
+
+  // Handlers, in the files of their subsystems.
+  void Label1_Click(int index);
+  void Command2_Click();
+  void Text1_GotFocus();
+  void mnuwordlist_Click();
+  void mnuhighscores_Click();
+  void mnuexit_Click();
+  void mnushapes_Click();
+  void mnusound_Click();
+  void mnudirection_Click();
+  void mnulevel_Click(int level);
+  void mnufontcolor_Click();
+  void mnubackcolor_Click();
+  void mnucontents_Click();
+  void mnuabout_Click();
+
+ protected:
+  platform::WindowStyle style() const override;
+  void wire() override;
+  void Form_Activate() override;
+  void Form_Unload() override;
+
+ private:
+  void showTip(const char* text);
+  Program& program_;
+  GridCells cells_;
+};

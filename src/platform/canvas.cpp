@@ -1,0 +1,67 @@
+#include "platform/canvas.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/form.h"
+#include "platform/graphic.h"
+
+namespace platform {
+
+Canvas::Canvas(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Canvas::add(Graphic* graphic) {
+  graphics_.push_back(graphic);
+}
+
+void Canvas::removeGraphic(Graphic* graphic) {
+  std::erase(graphics_, graphic);
+  if (pressed_ == graphic) pressed_ = nullptr;
+  update(graphic->bounds().toAlignedRect().adjusted(-3, -3, 3, 3));
+}
+
+void Canvas::setBackground(const QColor& colour) {
+  background_ = colour;
+  update();
+}
+
+Graphic* Canvas::hit(QPointF point) const {
+  for (auto it = graphics_.rbegin(); it != graphics_.rend(); ++it) {
+    Graphic* g = *it;
+    if (g->visible() && g->takesMouse() && g->bounds().contains(point)) return g;
+  }
+  return nullptr;
+}
+
+void Canvas::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.fillRect(event->rect(), background_);
+  const QRectF dirty = event->rect();
+  for (const Graphic* g : graphics_) {
+    if (g->visible() && g->bounds().adjusted(-3, -3, 3, 3).intersects(dirty)) g->paint(painter);
+  }
+}
+
+void Canvas::mousePressEvent(QMouseEvent* event) {
+  form_.desktop().userActivated(form_);
+  pressed_ = event->button() == Qt::LeftButton ? hit(event->position()) : nullptr;
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* event) {
+  // A click is a press and a release on the same control.
+  Graphic* target = pressed_;
+  pressed_ = nullptr;
+  if (target && event->button() == Qt::LeftButton && hit(event->position()) == target)
+    target->click();
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent* event) {
+  if (Graphic* g = hit(event->position())) g->mouseMove();
+}
+
+}  // namespace platform

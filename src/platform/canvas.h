@@ -1,0 +1,41 @@
+// The drawing surface of a form's client area. It paints the form's background and its
+// windowless controls (labels, shapes, lines, images) in stacking order, the first added at the
+// bottom, and hands clicks and pointer moves to the topmost label or image under the pointer.
+// Windowed controls (text boxes, buttons, lists) are child widgets and lie above all of these.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+class Form;
+class Graphic;
+
+class Canvas final : public QWidget {
+  Q_OBJECT
+ public:
+  Canvas(Form& form, QWidget* parent);
+
+  void add(Graphic* graphic);
+  void removeGraphic(Graphic* graphic);
+  // The topmost visible control under a point (logical pixels) that takes the mouse.
+  Graphic* hit(QPointF point) const;
+  void setBackground(const QColor& colour);
+  Form& form() { return form_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  Form& form_;
+  std::vector<Graphic*> graphics_;
+  QColor background_;
+  Graphic* pressed_ = nullptr;
+};
+
+}  // namespace platform

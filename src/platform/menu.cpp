@@ -1,0 +1,45 @@
+#include "platform/menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/form.h"
+
+namespace platform {
+
+QMenu* addMenu(Form& form, const std::string& caption) {
+  return form.menuBar()->addMenu(QString::fromStdString(caption));
+}
+
+MenuItem::MenuItem(Form& form, QMenu* menu, const std::string& caption) : form_(form) {
+  if (caption == "-") {
+    action_ = menu->addSeparator();
+    return;
+  }
+  action_ = menu->addAction(QString::fromStdString(caption));
+  action_->setCheckable(true);
+  QObject::connect(action_, &QAction::triggered, [this] {
+    // Qt toggles a checkable entry by itself; the mark stays as the program last set it.
+    action_->setChecked(checked_);
+    click();
+  });
+}
+
+void MenuItem::setChecked(bool checked) {
+  checked_ = checked;
+  action_->setChecked(checked);
+}
+
+bool MenuItem::enabled() const {
+  return action_->isEnabled();
+}
+void MenuItem::setEnabled(bool enabled) {
+  action_->setEnabled(enabled);
+}
+
+void MenuItem::click() {
+  if (onClick && action_->isEnabled()) form_.desktop().dispatch(onClick);
+}
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#include "platform/qtservices.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDateTime>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/colour.h"
+#include "platform/form.h"
+#include "platform/helpviewer.h"
+#include "platform/sound.h"
+
+namespace platform {
+
+QtServices::QtServices() = default;
+QtServices::~QtServices() = default;
+
+Answer QtServices::messageBox(const std::string& text, Buttons buttons, Icon icon,
+                              const std::string& title) {
+  QMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
+                  QString::fromStdString(title), QString::fromStdString(text),
+                  buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  const int answer = box.exec();
+  if (buttons == Buttons::Ok) return Answer::Ok;
+  return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+std::string QtServices::inputBox(const std::string& prompt, const std::string& title) {
+  QInputDialog dialog(QApplication::activeWindow());
+  dialog.setWindowTitle(QString::fromStdString(title));
+  dialog.setLabelText(QString::fromStdString(prompt));
+  dialog.setInputMode(QInputDialog::TextInput);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.textValue().toStdString();
+}
+
+std::optional<std::int32_t> QtServices::chooseColour(std::int32_t initial) {
+  const QColor chosen = QColorDialog::getColor(toQColor(initial), QApplication::activeWindow());
+  if (!chosen.isValid()) return std::nullopt;
+  return fromQColor(chosen);
+}
+
+void QtServices::playSound(const std::string& fileName) {
+  playWaveAndWait(fileName);
+}
+
+void QtServices::showHelp(Form*, const std::string& path, int command, int) {
+  if (command != kHelpContents) return;
+  if (!help_) help_ = std::make_unique<HelpViewer>();
+  help_->open(path);
+}
+
+double QtServices::secondsSinceMidnight() {
+  const QTime now = QTime::currentTime();
+  return now.msecsSinceStartOfDay() / 1000.0;
+}
+
+std::string QtServices::executableFolder() {
+  return QCoreApplication::applicationDirPath().toStdString();
+}
+
+void QtServices::endNow() {
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
+void QtServices::runModal(Form& form) {
+  form.runEventLoopUntilHidden();
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+// The real services, over Qt: dialogs, Qt Multimedia for the click sound, a help viewer window
+// of the program's own, the system clock, and ending the process.
+#pragma once
+
+#include <memory>
+
+#include "platform/services.h"
+
+namespace platform {
+
+class HelpViewer;
+
+class QtServices final : public Services {
+ public:
+  QtServices();
+  ~QtServices() override;
+  Answer messageBox(const std::string& text, Buttons buttons, Icon icon,
+                    const std::string& title) override;
+  std::string inputBox(const std::string& prompt, const std::string& title) override;
+  std::optional<std::int32_t> chooseColour(std::int32_t initial) override;
+  void playSound(const std::string& fileName) override;
+  void showHelp(Form* owner, const std::string& path, int command, int data) override;
+  double secondsSinceMidnight() override;
+  std::string executableFolder() override;
+  void endNow() override;
+  void runModal(Form& form) override;
+
+ private:
+  std::unique_ptr<HelpViewer> help_;
+};
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+// The click sound: a WAV file played to its end before the caller goes on.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Plays the file (by bare name, in the working directory) and returns when it has ended. While
+// it plays the windows repaint but take no clicks or keys. A missing file plays the system's
+// default sound; with no audio output nothing plays. The wait never exceeds a few seconds.
+void playWaveAndWait(const std::string& fileName);
+
+}  // namespace platform

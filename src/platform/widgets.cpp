@@ -1,0 +1,403 @@
+#include "platform/widgets.h"
+
+#include <QAbstractListModel>
+#include <QDir>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <algorithm>
+
+#include "common/collation.h"
+#include "platform/canvas.h"
+#include "platform/colour.h"
+#include "platform/form.h"
+#include "platform/twips.h"
+
+namespace platform {
+namespace {
+
+// Passes pointer moves over a windowed control to its MouseMove handler.
+class MoveFilter final : public QObject {
+ public:
+  explicit MoveFilter(std::function<void()> onMove, QObject* parent)
+      : QObject(parent), onMove_(std::move(onMove)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseMove) onMove_();
+    return false;
+  }
+
+ private:
+  std::function<void()> onMove_;
+};
+
+class LineEdit final : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+  std::function<void()> gotFocus;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QLineEdit::focusInEvent(event);
+    // A click that gives the focus would clear a selection made now: raise GotFocus after it.
+    if (event->reason() == Qt::MouseFocusReason) {
+      QTimer::singleShot(0, this, [this] {
+        if (gotFocus) gotFocus();
+      });
+    } else if (gotFocus) {
+      gotFocus();
+    }
+  }
+};
+
+}  // namespace
+
+Windowed::Windowed(Form& form, QWidget* widget) : form_(form), widget_(widget) {
+  widget_->setFont(standardFont());
+  widget_->setMouseTracking(true);
+  widget_->installEventFilter(new MoveFilter([this] { raise(onMouseMove); }, widget_));
+  widget_->show();
+}
+
+void Windowed::raise(const std::function<void()>& handler) {
+  if (handler) form_.desktop().dispatch(handler);
+}
+
+void Windowed::move(int left, int top, int width, int height) {
+  widget_->setGeometry(rect(left, top, width, height));
+}
+
+void Windowed::setVisible(bool visible) {
+  visible_ = visible;
+  widget_->setVisible(visible);
+}
+
+bool Windowed::enabled() const {
+  return widget_->isEnabled();
+}
+void Windowed::setEnabled(bool enabled) {
+  widget_->setEnabled(enabled);
+}
+void Windowed::setFont(const QFont& font) {
+  widget_->setFont(font);
+}
+void Windowed::bringToFront() {
+  widget_->raise();
+}
+
+// ---- TextBox
+
+TextBox::TextBox(Form& form)
+    : Windowed(form, new LineEdit(&form.canvas())), edit_(static_cast<QLineEdit*>(widget_)) {
+  static_cast<LineEdit*>(edit_)->gotFocus = [this] { raise(onGotFocus); };
+}
+
+std::string TextBox::text() const {
+  return edit_->text().toStdString();
+}
+void TextBox::setText(const std::string& text) {
+  edit_->setText(QString::fromStdString(text));
+}
+void TextBox::setMaxLength(int length) {
+  edit_->setMaxLength(length);
+}
+void TextBox::setCentred(bool centred) {
+  edit_->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft);
+}
+
+void TextBox::select(int start, int length) {
+  const int size = static_cast<int>(edit_->text().size());
+  start = std::clamp(start, 0, size);
+  edit_->setSelection(start, std::clamp(length, 0, size - start));
+}
+
+int TextBox::selectionStart() const {
+  return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+}
+int TextBox::selectionLength() const {
+  return static_cast<int>(edit_->selectedText().size());
+}
+
+void TextBox::focus() {
+  edit_->setFocus(Qt::OtherFocusReason);
+  // Without a window system focus events may not arrive: raise GotFocus ourselves then.
+  if (!edit_->hasFocus()) raise(onGotFocus);
+}
+
+// ---- Button
+
+Button::Button(Form& form)
+    : Windowed(form, new QPushButton(&form.canvas())), button_(static_cast<QPushButton*>(widget_)) {
+  button_->setAutoDefault(false);
+  QObject::connect(button_, &QPushButton::clicked, [this] { raise(onClick); });
+}
+
+void Button::setCaption(const std::string& caption) {
+  button_->setText(QString::fromStdString(caption));
+}
+std::string Button::caption() const {
+  return button_->text().toStdString();
+}
+
+void Button::click() {
+  if (visible_ && button_->isEnabled()) raise(onClick);
+}
+
+// ---- SortedList
+
+class SortedModel final : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : static_cast<int>(items.size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole || index.row() < 0 || index.row() >= static_cast<int>(items.size()))
+      return {};
+    return QString::fromStdString(items[static_cast<std::size_t>(index.row())]);
+  }
+  void insert(const std::string& item) {
+    const auto at = std::upper_bound(items.begin(), items.end(), item, collation::less);
+    const int row = static_cast<int>(at - items.begin());
+    beginInsertRows({}, row, row);
+    items.insert(at, item);
+    endInsertRows();
+  }
+  void replace(std::vector<std::string> next) {
+    beginResetModel();
+    items = std::move(next);
+    std::stable_sort(items.begin(), items.end(), collation::less);
+    endResetModel();
+  }
+  void removeAt(int row) {
+    beginRemoveRows({}, row, row);
+    items.erase(items.begin() + row);
+    endRemoveRows();
+  }
+  std::vector<std::string> items;
+};
+
+SortedList::SortedList(Form& form)
+    : Windowed(form, new QListView(&form.canvas())), view_(static_cast<QListView*>(widget_)) {
+  model_ = new SortedModel(view_);
+  view_->setModel(model_);
+  view_->setUniformItemSizes(true);
+  view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view_->setSelectionMode(QAbstractItemView::SingleSelection);
+  view_->viewport()->installEventFilter(new MoveFilter([this] { raise(onMouseMove); }, view_));
+  QObject::connect(view_, &QListView::clicked, [this](const QModelIndex&) { raise(onClick); });
+}
+
+void SortedList::add(const std::string& item) {
+  model_->insert(item);
+}
+void SortedList::setItems(std::vector<std::string> items) {
+  model_->replace(std::move(items));
+}
+void SortedList::remove(int index) {
+  if (index >= 0 && index < count()) model_->removeAt(index);
+}
+void SortedList::clear() {
+  model_->replace({});
+}
+int SortedList::count() const {
+  return static_cast<int>(model_->items.size());
+}
+const std::string& SortedList::item(int index) const {
+  return model_->items.at(static_cast<std::size_t>(index));
+}
+const std::vector<std::string>& SortedList::items() const {
+  return model_->items;
+}
+
+int SortedList::selected() const {
+  const QModelIndex current = view_->selectionModel()->currentIndex();
+  return view_->selectionModel()->isSelected(current) ? current.row() : -1;
+}
+
+void SortedList::setSelected(int index) {
+  if (index < 0 || index >= count()) {
+    view_->selectionModel()->clear();
+    return;
+  }
+  view_->selectionModel()->setCurrentIndex(model_->index(index),
+                                           QItemSelectionModel::ClearAndSelect);
+}
+
+void SortedList::clickItem(int index) {
+  if (index < 0 || index >= count() || !enabled()) return;
+  setSelected(index);
+  raise(onClick);
+}
+
+// ---- FileList
+
+FileList::FileList(Form& form, std::string pattern)
+    : Windowed(form, new QListWidget(&form.canvas())),
+      list_(static_cast<QListWidget*>(widget_)),
+      pattern_(std::move(pattern)) {
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->viewport()->installEventFilter(new MoveFilter([this] { raise(onMouseMove); }, list_));
+  QObject::connect(list_, &QListWidget::itemClicked, [this](QListWidgetItem*) { raise(onClick); });
+  refresh();
+}
+
+void FileList::refresh() {
+  const std::string keep = fileName();
+  QDir dir(QDir::currentPath());
+  dir.setNameFilters({QString::fromStdString(pattern_)});
+  dir.setFilter(QDir::Files | QDir::Readable);
+  std::vector<std::string> names;
+  for (const QString& name : dir.entryList()) names.push_back(name.toStdString());
+  std::sort(names.begin(), names.end(), collation::less);
+  list_->clear();
+  for (const auto& name : names) list_->addItem(QString::fromStdString(name));
+  for (int i = 0; i < count(); ++i) {
+    if (name(i) == keep) setSelected(i);
+  }
+}
+
+int FileList::count() const {
+  return list_->count();
+}
+std::string FileList::name(int index) const {
+  return list_->item(index)->text().toStdString();
+}
+
+std::string FileList::fileName() const {
+  const int row = selected();
+  return row < 0 ? std::string() : name(row);
+}
+
+int FileList::selected() const {
+  const auto items = list_->selectedItems();
+  return items.isEmpty() ? -1 : list_->row(items.front());
+}
+
+void FileList::setSelected(int index) {
+  list_->clearSelection();
+  if (index >= 0 && index < count()) list_->setCurrentRow(index);
+}
+
+bool FileList::clickFile(const std::string& fileName) {
+  for (int i = 0; i < count(); ++i) {
+    if (name(i) == fileName) {
+      setSelected(i);
+      raise(onClick);
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---- PictureBox
+
+class PrintSurface final : public QWidget {
+ public:
+  explicit PrintSurface(QWidget* parent) : QWidget(parent) {}
+  struct Item {
+    double x;
+    int line;
+    QString text;
+  };
+  std::vector<Item> items;
+  double x = 0;
+  int line = 0;
+  QColor fore = Qt::black, back = Qt::white;
+
+  double zoneWidth() const { return 14.0 * QFontMetricsF(font()).averageCharWidth(); }
+  void print(const QString& text) {
+    items.push_back({x, line, text});
+    x += QFontMetricsF(font()).horizontalAdvance(text);
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), back);
+    painter.setPen(fore);
+    painter.setFont(font());
+    const QFontMetricsF metrics(font());
+    for (const Item& item : items) {
+      painter.drawText(QPointF(item.x, item.line * metrics.height() + metrics.ascent()), item.text);
+    }
+  }
+};
+
+PictureBox::PictureBox(Form& form)
+    : Windowed(form, new PrintSurface(&form.canvas())),
+      surface_(static_cast<PrintSurface*>(widget_)) {}
+
+void PictureBox::setColours(std::int32_t fore, std::int32_t back) {
+  surface_->fore = toQColor(fore);
+  surface_->back = toQColor(back);
+  surface_->update();
+}
+
+void PictureBox::print(const std::string& text) {
+  surface_->print(QString::fromStdString(text));
+}
+
+void PictureBox::printNumber(std::int64_t value) {
+  print(value < 0 ? std::to_string(value) : " " + std::to_string(value));
+}
+
+void PictureBox::nextZone() {
+  const double zone = surface_->zoneWidth();
+  surface_->x = (std::floor(surface_->x / zone + 1e-9) + 1) * zone;
+}
+
+void PictureBox::newLine() {
+  surface_->x = 0;
+  ++surface_->line;
+}
+
+std::vector<std::string> PictureBox::lines() const {
+  std::vector<std::string> out(
+      static_cast<std::size_t>(surface_->line + (surface_->x > 0 ? 1 : 0)));
+  int lastLine = -1;
+  for (const auto& item : surface_->items) {
+    auto& line = out.at(static_cast<std::size_t>(item.line));
+    if (item.line == lastLine) line += '\t';
+    line += item.text.toStdString();
+    lastLine = item.line;
+  }
+  return out;
+}
+
+double PictureBox::printX() const {
+  if (surface_->items.empty()) return 0;
+  return surface_->items.back().x / QFontMetricsF(surface_->font()).averageCharWidth();
+}
+
+// ---- OptionButton
+
+OptionButton::OptionButton(Form& form)
+    : Windowed(form, new QRadioButton(&form.canvas())),
+      radio_(static_cast<QRadioButton*>(widget_)) {
+  QObject::connect(radio_, &QRadioButton::toggled, [this](bool on) {
+    if (on) raise(onClick);
+  });
+}
+
+void OptionButton::setCaption(const std::string& caption) {
+  radio_->setText(QString::fromStdString(caption));
+}
+bool OptionButton::value() const {
+  return radio_->isChecked();
+}
+void OptionButton::setValue(bool value) {
+  radio_->setChecked(value);
+}
+void OptionButton::click() {
+  if (enabled()) radio_->setChecked(true);
+}
+
+}  // namespace platform

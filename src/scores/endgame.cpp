@@ -1,0 +1,3 @@
+#include "game/program.h"
+
+void EndGame(Program&) {}

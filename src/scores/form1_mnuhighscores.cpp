@@ -1,0 +1,3 @@
+#include "game/program.h"
+
+void Form1::mnuhighscores_Click() {}

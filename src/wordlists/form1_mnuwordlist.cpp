@@ -1,0 +1,3 @@
+#include "game/program.h"
+
+void Form1::mnuwordlist_Click() {}

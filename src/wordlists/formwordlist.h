@@ -1,0 +1,40 @@
+// The word-list dialog: choose, create and edit word lists; OK hands the list to the main window.
+#pragma once
+
+#include "platform/form.h"
+#include "platform/graphic.h"
+#include "platform/widgets.h"
+
+class Program;
+
+struct FormWordListControls {
+  explicit FormWordListControls(platform::Form& form);
+
+  platform::Shape Shape1, Shape2, Shape3;
+  platform::Label Label1, Label2;
+  platform::FileList File1;
+  platform::SortedList List1;
+  platform::Button Command3, Command2, Command4, Command1;
+};
+
+class FormWordList final : public platform::FormOf<FormWordListControls> {
+ public:
+  explicit FormWordList(Program& program);
+
+  // Writes every item of List1 to the list file selected in File1.
+  void SaveWordList();
+
+  void File1_Click();
+  void List1_Click();
+  void Command1_Click();  // Add Word
+  void Command2_Click();  // Exit
+  void Command3_Click();  // OK
+  void Command4_Click();  // New Word List
+
+ protected:
+  platform::WindowStyle style() const override;
+  void wire() override;
+
+ private:
+  Program& program_;
+};

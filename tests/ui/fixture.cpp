@@ -1,0 +1,45 @@
+#include "fixture.h"
+
+#include <QCoreApplication>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+WindowTest::WindowTest() : previous_(fs::current_path()) {
+  const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+  folder = fs::temp_directory_path() / ("vellumora-" + std::to_string(::getpid())) /
+           (std::string(info->test_suite_name()) + "." + info->name());
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  fs::current_path(folder);
+  program = std::make_unique<Program>(services);
+}
+
+WindowTest::~WindowTest() {
+  program.reset();
+  QCoreApplication::processEvents();
+  services.verify();
+  fs::current_path(previous_);
+  fs::remove_all(folder);
+}
+
+void WindowTest::copyData(const std::string& name) {
+  fs::copy_file(fs::path(VELLUMORA_DATA) / name, folder / name,
+                fs::copy_options::overwrite_existing);
+}
+
+void WindowTest::writeFile(const std::string& name, const std::string& bytes) {
+  std::ofstream(folder / name, std::ios::binary) << bytes;
+}
+
+std::string WindowTest::readFile(const std::string& name) const {
+  std::ifstream in(folder / name, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool WindowTest::fileExists(const std::string& name) const {
+  return fs::exists(folder / name);
+}
