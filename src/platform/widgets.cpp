@@ -58,11 +58,24 @@ class LineEdit final : public QLineEdit {
 
 }  // namespace
 
-Windowed::Windowed(Form& form, QWidget* widget) : form_(form), widget_(widget) {
+Windowed::~Windowed() {
+  if (!alive_) return;
+  QObject::disconnect(widget_, nullptr, nullptr, nullptr);
+  for (const auto& filter : filters_) delete filter.data();
+  widget_->hide();
+}
+
+Windowed::Windowed(Form& form, QWidget* widget) : form_(form), widget_(widget), alive_(widget) {
   widget_->setFont(standardFont());
   widget_->setMouseTracking(true);
-  widget_->installEventFilter(new MoveFilter([this] { raise(onMouseMove); }, widget_));
+  watchMoves(widget_);
   widget_->show();
+}
+
+void Windowed::watchMoves(QWidget* target) {
+  auto* filter = new MoveFilter([this] { raise(onMouseMove); }, target);
+  target->installEventFilter(filter);
+  filters_.emplace_back(filter);
 }
 
 void Windowed::raise(const std::function<void()>& handler) {
@@ -96,6 +109,10 @@ void Windowed::bringToFront() {
 TextBox::TextBox(Form& form)
     : Windowed(form, new LineEdit(&form.canvas())), edit_(static_cast<QLineEdit*>(widget_)) {
   static_cast<LineEdit*>(edit_)->gotFocus = [this] { raise(onGotFocus); };
+}
+
+TextBox::~TextBox() {
+  if (alive_) static_cast<LineEdit*>(edit_)->gotFocus = nullptr;
 }
 
 std::string TextBox::text() const {
@@ -190,7 +207,7 @@ SortedList::SortedList(Form& form)
   view_->setUniformItemSizes(true);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->setSelectionMode(QAbstractItemView::SingleSelection);
-  view_->viewport()->installEventFilter(new MoveFilter([this] { raise(onMouseMove); }, view_));
+  watchMoves(view_->viewport());
   QObject::connect(view_, &QListView::clicked, [this](const QModelIndex&) { raise(onClick); });
 }
 
@@ -243,7 +260,7 @@ FileList::FileList(Form& form, std::string pattern)
       list_(static_cast<QListWidget*>(widget_)),
       pattern_(std::move(pattern)) {
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  list_->viewport()->installEventFilter(new MoveFilter([this] { raise(onMouseMove); }, list_));
+  watchMoves(list_->viewport());
   QObject::connect(list_, &QListWidget::itemClicked, [this](QListWidgetItem*) { raise(onClick); });
   refresh();
 }

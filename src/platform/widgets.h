@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -24,7 +25,9 @@ class PrintSurface;
 // Base of the windowed controls: position in twips, visibility, enabled state, stacking.
 class Windowed {
  public:
-  virtual ~Windowed() = default;
+  // The widget may outlive the control by a moment (its window is deleted later): cut every
+  // connection back to the control first.
+  virtual ~Windowed();
   void move(int left, int top, int width, int height);
   bool visible() const { return visible_; }
   void setVisible(bool visible);
@@ -41,12 +44,17 @@ class Windowed {
   void raise(const std::function<void()>& handler);
   Form& form_;
   QWidget* widget_;
+  QPointer<QWidget> alive_;
+  // Passes pointer moves over `target` to onMouseMove.
+  void watchMoves(QWidget* target);
+  std::vector<QPointer<QObject>> filters_;
   bool visible_ = true;
 };
 
 class TextBox final : public Windowed {
  public:
   explicit TextBox(Form& form);
+  ~TextBox() override;
   std::string text() const;
   void setText(const std::string& text);
   void setMaxLength(int length);
