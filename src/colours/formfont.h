@@ -33,6 +33,8 @@ class FormFont final : public platform::FormOf<FormFontControls> {
   void wire() override;
 
  private:
+  // The default colours into the preview and the held settings.
+  void setDefaults();
   Program& program_;
 };
 

@@ -1,3 +1,21 @@
+#include "colours/colourfile.h"
+#include "common/atomicfile.h"
+#include "common/numtext.h"
 #include "game/program.h"
 
-void LoadColourSettings(Program&) {}
+// A missing "color.cfg", or one with a field missing, gives the default colours; a field without
+// a number gives 0 (black); a value beyond 32 bits is taken to the nearest 32-bit value, and the
+// held text is that value's.
+void LoadColourSettings(Program& program) {
+  const colourfile::Colours colours = colourfile::decode(atomicfile::read("color.cfg"));
+
+  program.formfont->color2.setCaption(numtext::write(colours.font));
+  GridCells& cells = program.form1.cells();
+  for (int i = 0; i < board::kCells; ++i) {
+    cells.setState(i, "1");
+    cells.setColour(i, colours.font);
+  }
+
+  program.formfont->color3.setCaption(numtext::write(colours.back));
+  program.form1.setBackColour(colours.back);
+}

@@ -1,4 +1,15 @@
 #include "game/program.h"
 
-void Form1::mnucontents_Click() {}
-void Form1::mnuabout_Click() {}
+void Form1::mnucontents_Click() {
+  controls().Label4.setCaption("False");  // returning to the main window deals no board
+  // The separator is always added, so the root folder "/" gives "//Help.Hlp", which names the
+  // same file.
+  const std::string path = desktop().services().executableFolder() + "/" + "Help.Hlp";
+  // The viewer runs in a window of its own and reports a file it cannot open itself.
+  desktop().services().showHelp(this, path, platform::kHelpContents, 100);
+}
+
+void Form1::mnuabout_Click() {
+  controls().Label4.setCaption("False");
+  desktop().msgBox("Vellumora\nA word-search game by the Vellumora team\nVersion 1.00");
+}
