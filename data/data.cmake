@@ -25,4 +25,12 @@ foreach(source ${VELLUMORA_LIST_SOURCES})
   list(APPEND VELLUMORA_DATA_OUTPUTS ${VELLUMORA_DATA_DIR}/${theme}.vlm)
 endforeach()
 
+# The help file lies beside the executable, where Help, Contents looks for it.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/Help.Hlp
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/data/Help.Hlp ${CMAKE_BINARY_DIR}/Help.Hlp
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/data/Help.Hlp)
+list(APPEND VELLUMORA_DATA_OUTPUTS ${CMAKE_BINARY_DIR}/Help.Hlp)
+
 add_custom_target(vellumora_data ALL DEPENDS ${VELLUMORA_DATA_OUTPUTS})
+# Building the game alone (as ./play does) brings its help file and data files along.
+add_dependencies(vellumora vellumora_data)

@@ -1,13 +1,21 @@
 #include "platform/helpviewer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
 
 namespace platform {
 
+namespace {
+const QString kTitle = QStringLiteral("Help");
+// A help file is a few tens of kilobytes; anything far larger is not one.
+constexpr qint64 kLargestFile = 4 << 20;
+}  // namespace
+
 HelpViewer::HelpViewer() : browser_(std::make_unique<QTextBrowser>()) {
-  browser_->setWindowTitle(QStringLiteral("Help"));
+  browser_->setWindowTitle(kTitle);
+  // Links inside the file move within it; nothing is handed to other programs.
   browser_->setOpenExternalLinks(false);
   browser_->resize(640, 560);
 }
@@ -17,13 +25,26 @@ HelpViewer::~HelpViewer() = default;
 void HelpViewer::open(const std::string& path) {
   const QString file = QString::fromStdString(path);
   QFile in(file);
-  if (in.open(QIODevice::ReadOnly)) {
-    browser_->setSearchPaths(
-        {QUrl::fromLocalFile(file).adjusted(QUrl::RemoveFilename).toLocalFile()});
+  QString problem;
+  if (!QFileInfo(file).isFile()) {
+    problem = QStringLiteral("The help file was not found.");
+  } else if (in.size() > kLargestFile) {
+    problem = QStringLiteral("The file is too large to be a help file.");
+  } else if (!in.open(QIODevice::ReadOnly)) {
+    problem = in.errorString();
+  }
+
+  if (problem.isEmpty()) {
+    browser_->setSearchPaths({QFileInfo(file).absolutePath()});
     browser_->setHtml(QString::fromUtf8(in.readAll()));
+    const QString title = browser_->documentTitle();
+    browser_->setWindowTitle(title.isEmpty() ? kTitle : title);
   } else {
-    browser_->setPlainText(
-        QStringLiteral("The help file could not be opened:\n%1\n\n%2").arg(file, in.errorString()));
+    browser_->setWindowTitle(kTitle);
+    browser_->setHtml(
+        QStringLiteral("<h3>Help is not available</h3><p>%1</p><p>The help file should be "
+                       "at:<br><tt>%2</tt></p><p>It belongs in the same folder as the program.</p>")
+            .arg(problem.toHtmlEscaped(), file.toHtmlEscaped()));
   }
   browser_->show();
   browser_->raise();
