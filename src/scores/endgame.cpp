@@ -1,3 +1,57 @@
-#include "game/program.h"
+#include <cstdint>
+#include <optional>
+#include <string>
 
-void EndGame(Program&) {}
+#include "common/atomicfile.h"
+#include "common/numtext.h"
+#include "game/program.h"
+#include "scores/scorefile.h"
+
+namespace {
+
+constexpr const char* kFile = "scores.dat";
+
+constexpr const char* kNamePrompt =
+    "CONGRATULATIONS!  You Have A High Score\n"
+    "Enter Your Name";
+
+constexpr const char* kSaveFailed =
+    "Your high score could not be saved: the file \"scores.dat\" could not be written.\n"
+    "The high-score table is unchanged and the game goes on. Choose Exit again to retry.";
+
+}  // namespace
+
+void EndGame(Program& program) {
+  // A missing or damaged file reads as blank entries scoring 0, so any positive score gets in
+  // and the save below creates the file.
+  const scorefile::Table table = scorefile::decode(atomicfile::read(kFile).value_or(std::string()));
+
+  // Reading a control of a window that has gone would load it again; without the main window
+  // there is no score of this run.
+  const std::int64_t score =
+      program.form1.loaded() ? numtext::plain(program.form1->lblscore.caption()) : 0;
+
+  // Equal scores rank below the entries already in the table.
+  const std::optional<int> place = scorefile::placeFor(table, score);
+  if (!place) {
+    program.desktop.end();
+    return;
+  }
+
+  // Cancelling the box gives an empty name, which is kept like any other.
+  std::string name = program.desktop.inputBox(kNamePrompt);
+
+  // The score is stored as the nearest 16-bit value, so a huge score tops the table at 32767.
+  const scorefile::Table updated = scorefile::insert(table, *place, std::move(name), score);
+  // The old file is replaced only once the new one is complete: a failed save keeps it whole.
+  if (!atomicfile::write(kFile, scorefile::encode(updated))) {
+    program.desktop.msgBox(kSaveFailed, platform::Buttons::Ok, platform::Icon::Exclamation);
+    return;
+  }
+
+  // Loading the high-score window here prints the table just saved; a window already open keeps
+  // the table it printed and only swaps Close for OK.
+  program.formscore->Command2.setVisible(true);
+  // The main window's Unload hides the word-list dialog and shows the high-score window.
+  program.form1.unload();
+}

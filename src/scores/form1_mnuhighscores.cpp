@@ -1,3 +1,7 @@
 #include "game/program.h"
 
-void Form1::mnuhighscores_Click() {}
+void Form1::mnuhighscores_Click() {
+  // Coming back from the high-score window must not deal a new board.
+  controls().Label4.setCaption("False");
+  program_.formscore.show();
+}

@@ -1,9 +1,34 @@
 #include "scores/formscore.h"
 
+#include <string>
+
+#include "common/atomicfile.h"
+#include "common/utf8.h"
 #include "game/program.h"
+#include "platform/twips.h"
+#include "scores/scorefile.h"
+
+namespace {
+
+// Each name is padded with spaces to this many characters before its score's print zone.
+constexpr std::size_t kNameWidth = 20;
+
+}  // namespace
 
 FormScoreControls::FormScoreControls(platform::Form& form)
-    : score(form), Command1(form), Command2(form) {}
+    : score(form), Command1(form), Command2(form) {
+  score.move(120, 120, 3855, 3135);
+  score.setColours(0x000000FF, 0x00000000);
+  score.setFont(platform::font(QStringLiteral("MS Sans Serif"), 12));
+
+  // OK lies exactly over Close: once it is shown, Close can no longer be reached.
+  Command1.move(120, 3360, 3855, 495);
+  Command1.setCaption("Close");
+  Command2.move(120, 3360, 3855, 495);
+  Command2.setCaption("OK");
+  Command2.setVisible(false);
+  Command2.bringToFront();
+}
 
 FormScore::FormScore(Program& program) : FormOf(program.desktop, "formscore"), program_(program) {}
 
@@ -20,7 +45,33 @@ platform::WindowStyle FormScore::style() const {
   return s;
 }
 
-void FormScore::wire() {}
-void FormScore::Form_Load() {}
-void FormScore::Command1_Click() {}
-void FormScore::Command2_Click() {}
+void FormScore::wire() {
+  FormScoreControls& c = controls();
+  c.Command1.onClick = [this] { Command1_Click(); };
+  c.Command2.onClick = [this] { Command2_Click(); };
+}
+
+// Prints the table once per load; a window that stays loaded keeps what it printed. A missing or
+// damaged file prints as blank entries scoring 0.
+void FormScore::Form_Load() {
+  const scorefile::Table table =
+      scorefile::decode(atomicfile::read("scores.dat").value_or(std::string()));
+  platform::PictureBox& score = controls().score;
+  for (const scorefile::Entry& entry : table) {
+    // A name longer than the column is printed whole; its score then starts a zone further on.
+    const std::size_t length = utf8::length(entry.name);
+    const std::size_t padding = length < kNameWidth ? kNameWidth - length : 0;
+    score.print(entry.name + std::string(padding, ' '));
+    score.nextZone();
+    score.printNumber(entry.score);
+    score.newLine();
+  }
+}
+
+void FormScore::Command1_Click() {
+  unload();
+}
+
+void FormScore::Command2_Click() {
+  program_.desktop.end();
+}

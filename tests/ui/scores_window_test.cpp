@@ -1,0 +1,125 @@
+// The high-score window: the table it prints and when it reads the file.
+#include <QWidget>
+#include <filesystem>
+#include <optional>
+
+#include "fixture.h"
+
+namespace {
+
+std::string spaces(int n) {
+  return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+const std::string kBlankLine = spaces(20) + "\t 0";
+
+class HighScoreWindow : public WindowTest {
+ protected:
+  // Opens the window from the main window's File menu, as the player does.
+  std::vector<std::string> openFromMenu() {
+    program->form1->mnuhighscores.click();
+    return program->formscore->score.lines();
+  }
+};
+
+TEST_F(HighScoreWindow, PrintsEachNamePaddedToTwentyCharactersThenItsScore) {
+  writeFile("scores.dat",
+            "\"Ann\",40\r\n"
+            "\"\",32\r\n"
+            "\"Exactly Twenty Chars\",25\r\n"
+            "\"Bartholomew Fortescue-Smythe\",19\r\n"
+            "\"Smith, Jo\",0\r\n"
+            "\"Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m\",-3\r\n"
+            "\"Neg\",-32768\r\n"
+            "\"Ten\",10\r\n");  // eight records: the last two lines are blank entries
+  program->start();
+  program->form1->Label4.setCaption("True");
+
+  const std::vector<std::string> expected = {
+      "Ann" + spaces(17) + "\t 40",
+      spaces(20) + "\t 32",
+      "Exactly Twenty Chars\t 25",
+      "Bartholomew Fortescue-Smythe\t 19",  // too long to pad: printed whole
+      "Smith, Jo" + spaces(11) + "\t 0",
+      "Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m" + spaces(8) + "\t-3",  // 12 characters, 15 bytes
+      "Neg" + spaces(17) + "\t-32768",
+      "Ten" + spaces(17) + "\t 10",
+      kBlankLine,
+      kBlankLine,
+  };
+  EXPECT_EQ(openFromMenu(), expected);
+
+  FormScore& window = program->formscore;
+  EXPECT_TRUE(window.visible());
+  EXPECT_TRUE(window->Command1.visible());
+  EXPECT_FALSE(window->Command2.visible());
+  EXPECT_TRUE(program->form1.visible());
+  // Returning to the main window must not deal a new board.
+  EXPECT_EQ(program->form1->Label4.caption(), "False");
+}
+
+TEST_F(HighScoreWindow, PrintsOncePerLoadAndReadsTheFileAgainAfterClose) {
+  copyData("scores.dat");
+  program->start();
+  const std::vector<std::string> first = openFromMenu();
+  ASSERT_EQ(first.size(), 10u);
+  EXPECT_EQ(first[0], "Orla Penwick" + spaces(8) + "\t 40");
+
+  // Opening it again, even after the file changed, brings up the same single table.
+  writeFile("scores.dat", "\"Changed\",99\r\n");
+  EXPECT_EQ(openFromMenu(), first);
+
+  program->formscore->Command1.click();
+  EXPECT_FALSE(program->formscore.loaded());
+  EXPECT_TRUE(program->form1.visible());
+  EXPECT_FALSE(services.ended());
+
+  const std::vector<std::string> again = openFromMenu();
+  ASSERT_EQ(again.size(), 10u);
+  EXPECT_EQ(again[0], "Changed" + spaces(13) + "\t 99");
+  EXPECT_EQ(again[1], kBlankLine);
+}
+
+TEST_F(HighScoreWindow, TheCloseBoxUnloadsItAndLeavesTheGameRunning) {
+  copyData("scores.dat");
+  program->start();
+  openFromMenu();
+  program->formscore.window()->close();
+  EXPECT_FALSE(program->formscore.loaded());
+  EXPECT_TRUE(program->form1.visible());
+  EXPECT_FALSE(services.ended());
+}
+
+TEST_F(HighScoreWindow, AMissingOrDamagedFilePrintsBlankEntries) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::optional<std::string> bytes;  // nullopt: no file; "/": a folder in its place
+    std::vector<std::string> firstLines;
+  } cases[] = {
+      {"missing", std::nullopt, {kBlankLine, kBlankLine}},
+      {"a folder", "/", {kBlankLine, kBlankLine}},
+      {"empty", "", {kBlankLine, kBlankLine}},
+      {"bad numbers",
+       "\"Ann\",lots\r\n\"Bob\",99999\r\n",
+       {"Ann" + spaces(17) + "\t 0", "Bob" + spaces(17) + "\t 32767"}},
+      {"cut short", "\"Ann\",5\r\n\"Bo", {"Ann" + spaces(17) + "\t 5", "Bo" + spaces(18) + "\t 0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder / "scores.dat");
+    if (c.bytes == "/")
+      fs::create_directory(folder / "scores.dat");
+    else if (c.bytes)
+      writeFile("scores.dat", *c.bytes);
+    program = std::make_unique<Program>(services);
+    program->start();
+    const std::vector<std::string> lines = openFromMenu();
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[0], c.firstLines[0]);
+    EXPECT_EQ(lines[1], c.firstLines[1]);
+    for (std::size_t i = 2; i < lines.size(); ++i) EXPECT_EQ(lines[i], kBlankLine) << i;
+  }
+}
+
+}  // namespace
