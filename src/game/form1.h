@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "board/cells.h"
+#include "board/deal.h"
 #include "platform/form.h"
 #include "platform/graphic.h"
 #include "platform/menu.h"
@@ -96,6 +97,11 @@ class Form1 final : public platform::FormOf<Form1Controls> {
 
  private:
   void showTip(const char* text);
+  // The letter colour of a fresh board: the font colour the colours window holds.
+  std::int32_t fontColour();
+  // Deals a board for the word, shows its length as the letters-left count and puts its
+  // direction's picture into MAIN.
+  board::Deal dealWord(std::string_view word, int directionsAllowed);
   Program& program_;
   GridCells cells_;
 };

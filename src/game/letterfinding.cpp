@@ -1,3 +1,54 @@
+#include <algorithm>
+
+#include "common/numtext.h"
 #include "game/program.h"
 
-void Form1::Label1_Click(int) {}
+namespace {
+
+constexpr std::int32_t kFound = 0x0000FF00;  // green
+
+}  // namespace
+
+void Form1::Label1_Click(int i) {
+  Form1Controls& c = controls();
+  platform::Label& cell = c.Label1(i);
+
+  // Until the first deal the cells carry their layout tags ("0,0", "0,1", "0,2" or nothing),
+  // which are no states: such a click does nothing, so it can neither score nor end a list.
+  const auto state = numtext::strict(cell.tag());
+  if (!state) return;
+
+  if (*state == 0) {
+    cell.setForeColour(kFound);
+    c.wordlength.setCaption(numtext::write(numtext::plain(c.wordlength.caption()) - 1));
+    cell.setTag("1");
+    if (c.mnusound.checked()) desktop().services().playSound("click.wav");
+  }
+
+  // Tested on every click, so a word without letters completes on the first click after its deal.
+  if (numtext::plain(c.wordlength.caption()) != 0) return;
+
+  c.lblscore.setCaption(numtext::write(numtext::plain(c.lblscore.caption()) + 1));
+  c.Command2.setEnabled(true);
+  c.lettersfound.setCaption(numtext::write(numtext::plain(c.lettersfound.caption()) - 1));
+
+  if (numtext::strict(c.lettersfound.caption()).value_or(0) <= 0) {
+    // The list is used up: the player chooses the next one. The dialog's OK makes this window
+    // active again, whose activation deals the new list's first word before we resume here.
+    program_.formwordlist.showModal();
+    // The dialog's Exit may have ended the game or closed this window.
+    if (desktop().ended() || !loaded()) return;
+    controls().lettersfound.setCaption(numtext::write(program_.formwordlist->List1.count()));
+  }
+
+  // With N words in the list and k of them found, k = N - words left is the next word's index.
+  // The index can only fall outside the list when the count and the list disagree; it is then
+  // taken to the nearest item, and an empty list gives an empty word.
+  const platform::SortedList& list = program_.formwordlist->List1;
+  const std::int64_t count = list.count();
+  const std::int64_t index = count - numtext::plain(controls().lettersfound.caption());
+  controls().THEWORD.setCaption(
+      count == 0 ? std::string()
+                 : list.item(static_cast<int>(std::clamp<std::int64_t>(index, 0, count - 1))));
+  DealBoard();
+}

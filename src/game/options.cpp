@@ -1,6 +1,33 @@
+#include "common/numtext.h"
 #include "game/program.h"
 
-void Form1::mnushapes_Click() {}
-void Form1::mnusound_Click() {}
-void Form1::mnudirection_Click() {}
-void Form1::mnulevel_Click(int) {}
+// Each switch turns its entry's check mark over and applies the new state first.
+
+void Form1::mnushapes_Click() {
+  Form1Controls& c = controls();
+  const bool on = !c.mnushapes.checked();
+  for (platform::Shape* shape : {&c.Shape1, &c.Shape2, &c.Shape3, &c.Shape4, &c.Shape5}) {
+    shape->setVisible(on);
+  }
+  c.mnushapes.setChecked(on);
+}
+
+void Form1::mnusound_Click() {
+  Form1Controls& c = controls();
+  c.mnusound.setChecked(!c.mnusound.checked());
+}
+
+void Form1::mnudirection_Click() {
+  Form1Controls& c = controls();
+  const bool on = !c.mnudirection.checked();
+  c.MAIN.setVisible(on);
+  c.mnudirection.setChecked(on);
+}
+
+// Level 1 to 4 allow 2, 4, 6 or 8 directions from the next deal on.
+void Form1::mnulevel_Click(int level) {
+  Form1Controls& c = controls();
+  platform::MenuItem* entries[] = {&c.mnulevel1, &c.mnulevel2, &c.mnulevel3, &c.mnulevel4};
+  for (int k = 1; k <= 4; ++k) entries[k - 1]->setChecked(k == level);
+  c.lbldir.setCaption(numtext::write(2 * level));
+}

@@ -1,15 +1,120 @@
 #include "game/pictures.h"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPolygonF>
+#include <QTransform>
+#include <algorithm>
 
 namespace pictures {
 
-platform::Picture direction(int) {
-  return std::make_shared<QPicture>();
+namespace {
+
+// The sixteen-colour palette's greys.
+const QColor kWhite(255, 255, 255);
+const QColor kSilver(192, 192, 192);
+const QColor kGrey(128, 128, 128);
+const QColor kBlack(0, 0, 0);
+
+constexpr double kSide = 32.0;
+
+// A raised grey square: light top and left edges, dark bottom and right edges.
+void raisedSquare(QPainter& p) {
+  p.fillRect(QRectF(0, 0, kSide, kSide), kSilver);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(kWhite, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.drawPolyline(QPolygonF({{1, 31}, {1, 1}, {31, 1}}));
+  p.setPen(QPen(kGrey, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.drawPolyline(QPolygonF({{3, 29}, {29, 29}, {29, 3}}));
+  p.setPen(QPen(kBlack, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.drawPolyline(QPolygonF({{0.5, 31.5}, {31.5, 31.5}, {31.5, 0.5}}));
 }
 
+// The outline of a triangle pointing up, turned by `degrees` clockwise about the centre.
+void triangle(QPainter& p, double degrees) {
+  QTransform turn;
+  turn.translate(16, 16).rotate(degrees).translate(-16, -16);
+  const QPolygonF up({{16, 7}, {25, 23}, {7, 23}});
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(kBlack, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.drawPolygon(turn.map(up));
+}
+
+// A grey block arrow pointing up, turned by `degrees` clockwise about the centre.
+void blockArrow(QPainter& p, double degrees) {
+  QTransform turn;
+  turn.translate(16, 16).rotate(degrees).translate(-16, -16);
+  const QPolygonF up({{16, 1}, {30, 15}, {21, 15}, {21, 29}, {11, 29}, {11, 15}, {2, 15}});
+  p.setBrush(kGrey);
+  p.setPen(QPen(kBlack, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.drawPolygon(turn.map(up));
+}
+
+// Clockwise turn from "up" for each direction number 1 to 8.
+constexpr double kTurn[] = {0, 180, 90, 270, 45, 225, 135, 315};
+
+}  // namespace
+
+platform::Picture direction(int d) {
+  auto picture = std::make_shared<QPicture>();
+  {
+    QPainter p(picture.get());
+    p.setRenderHint(QPainter::Antialiasing);
+    const double turn = kTurn[std::clamp(d, 1, 8) - 1];
+    if (d <= 4) {
+      raisedSquare(p);
+      triangle(p, turn);
+    } else {
+      blockArrow(p, turn);
+    }
+  }
+  // The whole 32 x 32 space, also where a diagonal arrow leaves its corners empty.
+  picture->setBoundingRect(QRect(0, 0, 32, 32));
+  return picture;
+}
+
+namespace {
+
+// The eye in a 32 x 32 space: white between two arcs, a blue iris, a black pupil with a glint.
+void drawEye(QPainter& p) {
+  QPainterPath lids;
+  lids.moveTo(2, 16);
+  lids.quadTo(16, 1, 30, 16);
+  lids.quadTo(16, 31, 2, 16);
+  lids.closeSubpath();
+  p.setPen(QPen(kBlack, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(kWhite);
+  p.drawPath(lids);
+
+  p.save();
+  p.setClipPath(lids);
+  p.setPen(QPen(QColor(0, 0, 128), 1));
+  p.setBrush(QColor(0, 0, 255));
+  p.drawEllipse(QPointF(16, 16), 7, 7);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kBlack);
+  p.drawEllipse(QPointF(16, 16), 3, 3);
+  p.setBrush(kWhite);
+  p.drawEllipse(QPointF(18.5, 13.5), 1.5, 1.5);
+  p.restore();
+}
+
+}  // namespace
+
 QIcon eye() {
-  return QIcon();
+  QIcon icon;
+  for (const int size : {16, 32, 48, 64, 128}) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / kSide, size / kSide);
+    drawEye(p);
+    p.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
 }
 
 }  // namespace pictures

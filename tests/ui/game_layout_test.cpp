@@ -1,0 +1,229 @@
+// The main window as it opens: where everything lies, what lies over what, the first values,
+// the tip line and the artwork.
+#include <QCoreApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+#include <cstdlib>
+
+#include "game/pictures.h"
+#include "game_play.h"
+#include "platform/canvas.h"
+#include "platform/colour.h"
+#include "platform/twips.h"
+
+namespace {
+
+class MainWindowLayout : public WindowTest {
+ protected:
+  MainWindowLayout() { program->start(); }
+  Form1& form() { return program->form1; }
+
+  // The client area as drawn, one image pixel per logical pixel.
+  QImage client() { return form().canvas().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+  // Moves the pointer to a point of the client area given in twips, as the window system does:
+  // the event goes to the windowed control there, or else to the canvas.
+  void pointAt(int x, int y) {
+    QWidget* canvas = &form().canvas();
+    const QPoint at(static_cast<int>(platform::px(x)), static_cast<int>(platform::px(y)));
+    QWidget* target = canvas->childAt(at);
+    if (!target) target = canvas;
+    const QPointF local = target->mapFrom(canvas, QPointF(at));
+    QMouseEvent move(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+  }
+};
+
+QColor rgb(std::uint32_t bgr) {
+  return platform::toQColor(static_cast<std::int32_t>(bgr));
+}
+
+TEST_F(MainWindowLayout, TheGridCellsOverlapByOneTwipRow) {
+  struct Case {
+    int cell, left, top;
+  };
+  for (const Case c :
+       {Case{0, 120, 480}, {14, 8520, 480}, {15, 120, 840}, {165, 120, 4440}, {179, 8520, 4440}}) {
+    const platform::Label& label = form()->Label1(c.cell);
+    EXPECT_EQ(label.left(), c.left) << c.cell;
+    EXPECT_EQ(label.top(), c.top) << c.cell;
+    EXPECT_EQ(label.width(), 615) << c.cell;
+    EXPECT_EQ(label.height(), 375) << c.cell;
+  }
+  const QSize canvas = form().canvas().size();
+  EXPECT_EQ(canvas, QSize(621, 417));
+  // Where two cells overlap, the later one takes the click.
+  EXPECT_EQ(form().canvas().hit({48.5, 40}), &form()->Label1(1));
+}
+
+TEST_F(MainWindowLayout, StartsWithTheDesignValues) {
+  for (int i = 0; i < board::kCells; ++i) {
+    const platform::Label& cell = form()->Label1(i);
+    const int column = board::columnOf(i);
+    const char* tag = column == 0 || column >= 13 ? "0,0"
+                      : column == 1               ? "0,1"
+                      : column == 2               ? "0,2"
+                                                  : "";
+    ASSERT_EQ(cell.caption(), "X") << i;
+    ASSERT_EQ(cell.tag(), tag) << i;
+    ASSERT_EQ(cell.foreColour(), i >= 7 && i <= 9 ? 0 : platform::kButtonText) << i;
+  }
+  for (const platform::Label* value : {&form()->tip, &form()->THEWORD, &form()->wordlength,
+                                       &form()->lettersfound, &form()->lblscore}) {
+    EXPECT_EQ(value->caption(), "");
+  }
+  EXPECT_EQ(form()->Label4.caption(), "False");
+  EXPECT_EQ(form()->lbldir.caption(), "8");
+  EXPECT_EQ(form()->Label5.caption(), "Score");
+  EXPECT_EQ(form()->Text1.text(), "XXXXXXXXXXXX");
+  EXPECT_EQ(form()->Command2.caption(), "Hide Word");
+  EXPECT_TRUE(form()->Command2.enabled());
+  EXPECT_FALSE(form()->MAIN.visible());
+  EXPECT_TRUE(form()->mnushapes.checked());
+  EXPECT_TRUE(form()->mnusound.checked());
+  EXPECT_FALSE(form()->mnudirection.checked());
+  EXPECT_FALSE(form()->mnulevel1.checked());
+  EXPECT_FALSE(form()->mnulevel2.checked());
+  EXPECT_FALSE(form()->mnulevel3.checked());
+  EXPECT_TRUE(form()->mnulevel4.checked());
+  EXPECT_EQ(form().backColour(), 0x00FF8080);
+  EXPECT_FALSE(form().window()->windowIcon().isNull());
+}
+
+TEST_F(MainWindowLayout, DrawsShapesUnderCellsUnderTheFrame) {
+  // Without letters in the way of the probes.
+  for (int i = 0; i < board::kCells; ++i) form()->Label1(i).setCaption("");
+  const QImage plain = client();
+  EXPECT_EQ(plain.pixelColor(508, 115), rgb(0x00FF0000)) << "Shape2 over Shape5";
+  EXPECT_EQ(plain.pixelColor(396, 133), rgb(0x00FF0000)) << "Shape2 over Shape3";
+  EXPECT_EQ(plain.pixelColor(355, 240), rgb(0x00C0C000)) << "Shape3 over Shape4";
+  EXPECT_EQ(plain.pixelColor(90, 82), rgb(0x000000FF)) << "Shape1 through a transparent cell";
+  EXPECT_EQ(plain.pixelColor(300, 300), rgb(0x00FF8080)) << "the background";
+
+  // Opaque cells show what lies over them and what under them.
+  for (const int i : {32, 15, 29}) {
+    form()->Label1(i).setTransparent(false);
+    form()->Label1(i).setBackColour(0x00FFFFFF);
+  }
+  const QImage opaque = client();
+  EXPECT_EQ(opaque.pixelColor(90, 82), Qt::white) << "cell 32 over Shape1";
+  EXPECT_EQ(opaque.pixelColor(8, 66), Qt::black) << "Line1(0) over cell 15";
+  EXPECT_EQ(opaque.pixelColor(608, 66), Qt::black) << "Line1(1) over cell 29";
+
+  form()->mnushapes.click();
+  EXPECT_EQ(client().pixelColor(508, 115), rgb(0x00FF8080)) << "shapes off";
+}
+
+TEST_F(MainWindowLayout, PanelControlsLieInTheirOrder) {
+  platform::Canvas& canvas = form().canvas();
+  const QPointF directionBox(platform::px(5062), platform::px(6015));
+  EXPECT_EQ(canvas.hit(directionBox), &form()->Label2);
+  form()->mnudirection.click();
+  EXPECT_EQ(canvas.hit(directionBox), &form()->MAIN);
+  EXPECT_EQ(canvas.hit({platform::px(5500), platform::px(5900)}), &form()->Label5);
+  EXPECT_EQ(canvas.hit({platform::px(9000), platform::px(6000)}), &form()->lblscore);
+  EXPECT_EQ(canvas.hit({platform::px(5350), platform::px(5220)}), &form()->Label3);
+  // The windowed controls lie over Label3.
+  EXPECT_EQ(canvas.childAt(QPoint(444, 366)), form()->Text1.widget());
+  EXPECT_EQ(canvas.childAt(QPoint(568, 366)), form()->Command2.widget());
+}
+
+TEST_F(MainWindowLayout, TipLineNamesTheControlUnderThePointer) {
+  struct Case {
+    const char* control;
+    int x, y;  // twips
+    const char* tip;
+  };
+  const Case cases[] = {
+      {"a cell", 3300, 2500, "SEARCHING....."},
+      {"lblscore", 9000, 6000, "This Is Your Score"},
+      {"tip", 2647, 5467, "This Is The Tip Window"},
+      {"Command2", 8527, 5490, "Click Here After Entering Your Word"},
+      {"THEWORD", 1800, 6015, "This Is The Word You Are Searching For"},
+      {"lettersfound", 4507, 6015, "This Is The Number Of Words In Your List"},
+      {"wordlength", 3907, 6015, "This Is The Number Of Letters Left To Find"},
+      {"Text1", 6667, 5490, "Enter Your Own Word Here (Maximum 12 Characters)"},
+      {"Label2", 5062, 6015,
+       "This Indicates The Direction The Word Is Spelled (When Turned On--See Options)"},
+  };
+  for (const Case& c : cases) {
+    form()->tip.setCaption("");
+    pointAt(c.x, c.y);
+    EXPECT_EQ(form()->tip.caption(), c.tip) << c.control;
+  }
+
+  // These set no text: the tip line keeps the last one.
+  form()->mnudirection.click();
+  const Case silent[] = {
+      {"the background", 4000, 5040, nullptr}, {"Label3", 5350, 5220, nullptr},
+      {"Label5", 5500, 5900, nullptr},         {"MAIN", 5062, 6015, nullptr},
+      {"Line1(0)", 105, 2000, nullptr},
+  };
+  pointAt(3300, 2500);
+  for (const Case& c : silent) {
+    pointAt(c.x, c.y);
+    EXPECT_EQ(form()->tip.caption(), "SEARCHING.....") << c.control;
+  }
+}
+
+// Ink along a direction: the sum, over the picture's dark pixels, of their offset from the centre
+// in that direction. A block arrow's head outweighs its shaft; a triangle outline's base
+// outweighs its apex.
+double inkToward(const platform::Picture& picture, int direction) {
+  QImage image(64, 64, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  {
+    QPainter p(&image);
+    p.scale(2, 2);
+    p.drawPicture(0, 0, *picture);
+  }
+  const double ux[] = {0, 0, 1, -1, 1, -1, 1, -1};
+  const double uy[] = {-1, 1, 0, 0, -1, 1, 1, -1};
+  const int margin = direction <= 4 ? 10 : 0;  // leave out the raised square's edges
+  double sum = 0;
+  for (int y = margin; y < 64 - margin; ++y) {
+    for (int x = margin; x < 64 - margin; ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.alpha() < 128 || c.lightness() > 160) continue;
+      sum += (x - 31.5) * ux[direction - 1] + (y - 31.5) * uy[direction - 1];
+    }
+  }
+  return sum;
+}
+
+TEST_F(MainWindowLayout, DirectionPicturesPointTheirWay) {
+  for (int d = 1; d <= 8; ++d) {
+    const platform::Picture& picture = form()->directionImage(d).picture();
+    ASSERT_NE(picture, nullptr) << d;
+    EXPECT_EQ(picture->boundingRect(), QRect(0, 0, 32, 32)) << d;
+    if (d <= 4)
+      EXPECT_LT(inkToward(picture, d), 0) << "triangle " << d;
+    else
+      EXPECT_GT(inkToward(picture, d), 0) << "arrow " << d;
+  }
+  const QIcon icon = pictures::eye();
+  for (const int size : {16, 32, 48, 64, 128}) {
+    const QImage image = icon.pixmap(size).toImage();
+    EXPECT_EQ(image.width(), size);
+    // The iris at the centre is blue.
+    const QColor centre = image.pixelColor(size * 11 / 32, size / 2);
+    EXPECT_GT(centre.blue(), 200) << size;
+    EXPECT_LT(centre.red(), 60) << size;
+  }
+}
+
+TEST_F(MainWindowLayout, RendersTheWholeWindow) {
+  const QPixmap shot = form().window()->grab();
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_GE(shot.width(), 621);
+  EXPECT_GT(shot.height(), 417);  // the menu bar above the client area
+  if (const char* path = std::getenv("VELLUMORA_SCREENSHOT")) {
+    EXPECT_TRUE(shot.save(QString::fromLocal8Bit(path), "PNG")) << path;
+  }
+}
+
+}  // namespace

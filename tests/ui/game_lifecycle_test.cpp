@@ -1,0 +1,78 @@
+// Activation of the main window, closing it, and File, Exit.
+#include "game_play.h"
+
+namespace {
+
+class Lifecycle : public play::PlayTest {
+ protected:
+  Lifecycle() { useValues(play::manyDeals(6)); }
+};
+
+TEST_F(Lifecycle, WithoutTheDealFlagActivationDealsNothing) {
+  program->start();
+  for (const char* flag : {"False", "true", "True ", ""}) {
+    SCOPED_TRACE(flag);
+    form()->Label4.setCaption(flag);
+    program->formscore.show();
+    program->desktop.userActivated(form());
+    EXPECT_EQ(program->desktop.active(), &form());
+    EXPECT_EQ(random->seeds().size(), 0u);
+    EXPECT_EQ(form()->Label1(0).caption(), "X");
+    EXPECT_EQ(form()->THEWORD.caption(), "");
+  }
+}
+
+TEST_F(Lifecycle, EachActivationWithTheFlagRestartsTheListAndKeepsTheScore) {
+  play::startList(*program, {"bee", "ant", "cat"});
+  EXPECT_EQ(form()->THEWORD.caption(), "ant");
+  EXPECT_EQ(form()->lettersfound.caption(), "3");
+  EXPECT_EQ(form()->wordlength.caption(), "3");
+  EXPECT_EQ(random->seeds().size(), 1u);
+  play::findWord(form());
+  play::findWord(form());
+  ASSERT_EQ(form()->THEWORD.caption(), "cat");
+
+  // Away to the high-score window and back, with the flag still set.
+  program->formscore.show();
+  program->desktop.userActivated(form());
+  EXPECT_EQ(form()->THEWORD.caption(), "ant");
+  EXPECT_EQ(form()->lettersfound.caption(), "3");
+  EXPECT_EQ(form()->lblscore.caption(), "2");
+  EXPECT_EQ(random->seeds().size(), 4u);
+  for (int i = 0; i < board::kCells; ++i) {
+    const std::string tag = form()->Label1(i).tag();
+    ASSERT_TRUE(tag == "0" || tag == "1") << i;
+  }
+}
+
+TEST_F(Lifecycle, AnEmptyListDealsABoardWithoutAWord) {
+  play::startList(*program, {});
+  EXPECT_EQ(form()->lettersfound.caption(), "0");
+  EXPECT_EQ(form()->THEWORD.caption(), "");
+  EXPECT_EQ(form()->wordlength.caption(), "0");
+  EXPECT_TRUE(play::unfound(form()).empty());
+}
+
+TEST_F(Lifecycle, ClosingTheMainWindowShowsTheHighScoresWithClose) {
+  program->start();
+  form().unload();
+  EXPECT_FALSE(form().loaded());
+  ASSERT_TRUE(program->formscore.visible());
+  EXPECT_TRUE(program->formscore->Command1.visible());
+  EXPECT_FALSE(program->formscore->Command2.visible());
+  // The word-list dialog was loaded to be hidden.
+  EXPECT_TRUE(program->formwordlist.loaded());
+  EXPECT_FALSE(program->formwordlist.visible());
+  EXPECT_TRUE(services.prompts().empty());  // no name asked for
+  EXPECT_FALSE(services.ended());
+}
+
+TEST_F(Lifecycle, ExitWithoutAPlaceInTheTableEndsTheProgram) {
+  copyData("scores.dat");
+  program->start();
+  form()->mnuexit.click();
+  EXPECT_TRUE(services.ended());
+  EXPECT_TRUE(services.prompts().empty());
+}
+
+}  // namespace
