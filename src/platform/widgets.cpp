@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -53,6 +54,21 @@ class LineEdit final : public QLineEdit {
     } else if (gotFocus) {
       gotFocus();
     }
+  }
+};
+
+// A file list that treats a selection made with the keyboard as a click, so the selected file is
+// always the one whose Click ran last. It raises the click signal itself, so the connection that
+// the control cuts when it goes covers both.
+class FileListWidget final : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const QListWidgetItem* before = currentItem();
+    QListWidget::keyPressEvent(event);
+    if (currentItem() != before && !selectedItems().isEmpty()) emit itemClicked(currentItem());
   }
 };
 
@@ -256,7 +272,7 @@ void SortedList::clickItem(int index) {
 // ---- FileList
 
 FileList::FileList(Form& form, std::string pattern)
-    : Windowed(form, new QListWidget(&form.canvas())),
+    : Windowed(form, new FileListWidget(&form.canvas())),
       list_(static_cast<QListWidget*>(widget_)),
       pattern_(std::move(pattern)) {
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
