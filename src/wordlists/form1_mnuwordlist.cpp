@@ -1,3 +1,7 @@
 #include "game/program.h"
 
-void Form1::mnuwordlist_Click() {}
+// File, Word Lists: ask for a deal when the main window is next active, then open the dialog.
+void Form1::mnuwordlist_Click() {
+  controls().Label4.setCaption("True");
+  program().formwordlist.showModal();
+}

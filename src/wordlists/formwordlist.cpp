@@ -1,6 +1,46 @@
 #include "wordlists/formwordlist.h"
 
+#include "common/atomicfile.h"
+#include "common/utf8.h"
 #include "game/program.h"
+#include "platform/colour.h"
+#include "wordlists/listfile.h"
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+using platform::ShapeKind;
+
+namespace {
+
+constexpr std::size_t kMaxWordLength = 12;
+const char* const kListExtension = ".vlm";
+
+void shape(platform::Shape& s, ShapeKind kind, int left, int top, int width, int height,
+           std::int32_t fill) {
+  s.setKind(kind);
+  s.move(left, top, width, height);
+  s.setFill(platform::FillStyle::Solid, fill);
+  s.setBorderColour(platform::kWindowText);
+}
+
+// A list name may hold only spaces, hyphens, digits, unaccented letters and underscores; every
+// other character fails it: codes 0-31, 33-44, 46, 47, 58-64, 91-94, 96, 123 and above (so the
+// full stop, both slashes and every accented letter). An empty name passes.
+bool validListName(std::string_view name) {
+  for (const char32_t c : utf8::codePoints(name)) {
+    const bool allowed = c == U' ' || c == U'-' || c == U'_' || (c >= U'0' && c <= U'9') ||
+                         (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+    if (!allowed) return false;
+  }
+  return true;
+}
+
+std::string quoted(const std::string& name) {
+  return "\"" + name + "\"";
+}
+
+}  // namespace
 
 FormWordListControls::FormWordListControls(platform::Form& form)
     : Shape1(form),
@@ -13,7 +53,32 @@ FormWordListControls::FormWordListControls(platform::Form& form)
       Command3(form),
       Command2(form),
       Command4(form),
-      Command1(form) {}
+      Command1(form) {
+  // The shapes lie under the buttons on the right, Shape3 on top of the other two.
+  shape(Shape1, ShapeKind::Rectangle, 4560, 1440, 1215, 255, 0x00FF0000);
+  shape(Shape2, ShapeKind::Circle, 5400, 1320, 855, 735, 0x000000FF);
+  shape(Shape3, ShapeKind::Square, 5160, 1560, 375, 495, 0x0080FFFF);
+
+  Label1.move(120, 120, 750, 195);
+  Label1.setAutoSize(true);
+  Label1.setCaption("Word Lists");
+  Label2.move(2280, 120, 1485, 195);
+  Label2.setAutoSize(true);
+  Label2.setCaption("Words In Current List");
+
+  File1.move(120, 360, 1935, 1035);
+  List1.move(2280, 360, 1935, 1035);
+
+  Command3.move(4560, 360, 1935, 375);
+  Command3.setCaption("OK");
+  Command2.move(4560, 840, 1935, 375);
+  Command2.setCaption("Exit");
+  Command4.move(120, 1560, 1935, 375);
+  Command4.setCaption("New Word List");
+  Command1.move(2280, 1560, 1935, 375);
+  Command1.setCaption("Add Word");
+  Command1.setEnabled(false);
+}
 
 FormWordList::FormWordList(Program& program)
     : FormOf(program.desktop, "formwordlist"), program_(program) {}
@@ -30,11 +95,142 @@ platform::WindowStyle FormWordList::style() const {
   return s;
 }
 
-void FormWordList::wire() {}
-void FormWordList::SaveWordList() {}
-void FormWordList::File1_Click() {}
-void FormWordList::List1_Click() {}
-void FormWordList::Command1_Click() {}
-void FormWordList::Command2_Click() {}
-void FormWordList::Command3_Click() {}
-void FormWordList::Command4_Click() {}
+void FormWordList::wire() {
+  FormWordListControls& c = controls();
+  c.File1.onClick = [this] { File1_Click(); };
+  c.List1.onClick = [this] { List1_Click(); };
+  c.Command1.onClick = [this] { Command1_Click(); };
+  c.Command2.onClick = [this] { Command2_Click(); };
+  c.Command3.onClick = [this] { Command3_Click(); };
+  c.Command4.onClick = [this] { Command4_Click(); };
+}
+
+void FormWordList::dropList() {
+  controls().List1.clear();
+  loadedFile_.clear();
+}
+
+void FormWordList::SaveWordList() {
+  FormWordListControls& c = controls();
+  const std::string name = c.File1.fileName();
+  if (loadedFile_.empty() || name != loadedFile_) {
+    desktop().msgBox(
+        "The words were not saved, because no word list is loaded. Choose a list first.",
+        Buttons::Ok, Icon::Exclamation);
+    return;
+  }
+  // Add Word keeps a list within the count's limit; a longer file could not be read back.
+  if (c.List1.count() > listfile::kMaxWords) {
+    desktop().msgBox("Word list " + quoted(name) + " was not saved: a list can hold at most " +
+                         std::to_string(listfile::kMaxWords) + " words.",
+                     Buttons::Ok, Icon::Exclamation);
+    return;
+  }
+  if (!atomicfile::write(name, listfile::encodeListFile(c.List1.items()))) {
+    desktop().msgBox("Word list " + quoted(name) +
+                         " could not be saved. The file keeps the words it held before.",
+                     Buttons::Ok, Icon::Exclamation);
+  }
+}
+
+void FormWordList::File1_Click() {
+  FormWordListControls& c = controls();
+  c.Command1.setEnabled(true);
+  const std::string name = c.File1.fileName();
+  dropList();
+
+  std::string problem;
+  if (const auto bytes = atomicfile::read(name); !bytes) {
+    problem = "Word list " + quoted(name) + " cannot be read.";
+  } else {
+    listfile::Decoded decoded = listfile::decodeListFile(*bytes);
+    if (decoded.ok()) {
+      // One batch, sorted once: a full list is not sorted word by word.
+      c.List1.setItems(std::move(decoded.words));
+      loadedFile_ = name;
+      return;
+    }
+    problem = "Word list " + quoted(name) + " cannot be loaded. " + listfile::describe(decoded) +
+              " The file has been left as it is.";
+  }
+  // Nothing names the file any more, so no later click can overwrite it with an empty list.
+  c.Command1.setEnabled(false);
+  c.File1.setSelected(-1);
+  desktop().msgBox(problem, Buttons::Ok, Icon::Exclamation);
+}
+
+std::string FormWordList::enterWord(const std::string& prompt) {
+  for (;;) {
+    std::string word = utf8::toUpper(desktop().inputBox(prompt, "New Word"));
+    if (utf8::length(word) <= kMaxWordLength) return word;
+    desktop().msgBox("Sorry, Word Must Be Shorter (12 Characters)");
+  }
+}
+
+void FormWordList::List1_Click() {
+  FormWordListControls& c = controls();
+  if (desktop().msgBox("Edit Word?", Buttons::YesNo, Icon::None, "Word Edit") == Answer::Yes) {
+    c.List1.remove(c.List1.selected());
+    const std::string word = enterWord("Enter The New Word Or Leave Blank To Delete");
+    if (!word.empty()) c.List1.add(word);
+  }
+  SaveWordList();
+}
+
+void FormWordList::Command1_Click() {
+  FormWordListControls& c = controls();
+  if (c.List1.count() >= listfile::kMaxWords) {
+    desktop().msgBox("This list already holds " + std::to_string(listfile::kMaxWords) +
+                         " words, the most a list can hold.",
+                     Buttons::Ok, Icon::Exclamation);
+    return;
+  }
+  const std::string word = enterWord("Enter Word");
+  if (!word.empty()) c.List1.add(word);
+  SaveWordList();
+}
+
+void FormWordList::Command2_Click() {
+  EndGame(program_);
+}
+
+void FormWordList::Command3_Click() {
+  FormWordListControls& c = controls();
+  if (c.List1.count() == 0) {
+    desktop().msgBox("Please Select A Word List", Buttons::Ok, Icon::Exclamation, "WordList");
+    return;
+  }
+  program_.form1->Label4.setCaption("True");
+  hide();
+  program_.form1.show();
+}
+
+void FormWordList::Command4_Click() {
+  FormWordListControls& c = controls();
+  if (desktop().msgBox("Are You Sure You Want To Create A New Word List?", Buttons::YesNo,
+                       Icon::None, "Create New Word List") != Answer::Yes) {
+    return;
+  }
+  dropList();
+  // List1 no longer holds the selected file's words: nothing is selected until the next click.
+  c.File1.setSelected(-1);
+  c.Command1.setEnabled(false);
+
+  const std::string name = desktop().inputBox("Enter Name For List", "New List");
+  const bool valid = validListName(name);
+  if (!valid) desktop().msgBox("Not A Valid File Name");
+  const std::string file = name + kListExtension;
+  if (valid && !name.empty()) {
+    // Writing an empty list over an existing one would lose its words: ask first.
+    const bool replace =
+        !atomicfile::exists(file) ||
+        desktop().msgBox(
+            "A word list named " + quoted(file) + " already exists. Replace it with an empty list?",
+            Buttons::YesNo, Icon::Exclamation, "New List") == Answer::Yes;
+    if (replace && !atomicfile::write(file, listfile::emptyListFile())) {
+      desktop().msgBox("Word list " + quoted(file) + " could not be created.", Buttons::Ok,
+                       Icon::Exclamation);
+    }
+  }
+  c.File1.refresh();
+}

@@ -1,12 +1,15 @@
 // The word-list dialog: choose, create and edit word lists; OK hands the list to the main window.
 #pragma once
 
+#include <string>
+
 #include "platform/form.h"
 #include "platform/graphic.h"
 #include "platform/widgets.h"
 
 class Program;
 
+// Controls are created in stacking order, the lowest first.
 struct FormWordListControls {
   explicit FormWordListControls(platform::Form& form);
 
@@ -21,7 +24,9 @@ class FormWordList final : public platform::FormOf<FormWordListControls> {
  public:
   explicit FormWordList(Program& program);
 
-  // Writes every item of List1 to the list file selected in File1.
+  // Writes every item of List1 to the list file selected in File1, replacing it atomically. It
+  // writes only to the file List1's words were loaded from, so a list that failed to load, or a
+  // cleared list, can never overwrite a file with fewer words.
   void SaveWordList();
 
   void File1_Click();
@@ -36,5 +41,12 @@ class FormWordList final : public platform::FormOf<FormWordListControls> {
   void wire() override;
 
  private:
+  // Asks for a word until it has at most 12 characters; upper case, possibly empty.
+  std::string enterWord(const std::string& prompt);
+  // Empties List1 and forgets which file it came from.
+  void dropList();
+
   Program& program_;
+  // The file whose words List1 holds; empty when List1 holds no file's words.
+  std::string loadedFile_;
 };
