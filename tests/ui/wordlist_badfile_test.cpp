@@ -1,0 +1,96 @@
+// List files that cannot be loaded or written: a message, and never a file with fewer words.
+#include <algorithm>
+#include <filesystem>
+
+#include "wordlist_test.h"
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+
+using WordListBadFile = WordListTest;
+
+TEST_F(WordListBadFile, AListThatCannotBeLoadedIsReportedAndCannotBeOverwritten) {
+  const std::string fiveSaysTwo = "5" + bytesOf({"ANT", "BEE"}).substr(1);
+  const std::string tooMany = "40000" + bytesOf({"ANT"}).substr(1);
+  const std::string binary("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string why;  // after the file's name
+  };
+  const std::string left = " The file has been left as it is.";
+  const Case cases[] = {
+      {"Gone.vlm", "", " cannot be read."},  // listed, then deleted before the click
+      {"Words.vlm", "\"ANT\"\r\n\"BEE\"\r\n",
+       " cannot be loaded. The file does not begin with the number of its words." + left},
+      {"Empty.vlm", "",
+       " cannot be loaded. The file does not begin with the number of its words." + left},
+      {"Short.vlm", fiveSaysTwo,
+       " cannot be loaded. The file says it holds 5 words but holds only 2." + left},
+      {"Huge.vlm", tooMany,
+       " cannot be loaded. The file says it holds 40000 words, but a list can hold at most 32767." +
+           left},
+      {"Binary.vlm", binary,
+       " cannot be loaded. The file does not begin with the number of its words." + left},
+  };
+  writeList("Good.vlm", {"CAT", "DOG"});
+  for (const Case& k : cases) writeFile(k.name, k.bytes);
+  c().File1.refresh();
+  std::filesystem::remove(folder / "Gone.vlm");
+
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    // A good list first, so that the failed load is seen to drop it.
+    c().File1.clickFile("Good.vlm");
+    ASSERT_EQ(c().List1.count(), 2);
+
+    expectWarning("Word list \"" + std::string(k.name) + "\"" + k.why);
+    ASSERT_TRUE(c().File1.clickFile(k.name));
+    EXPECT_EQ(c().List1.count(), 0);
+    EXPECT_FALSE(c().Command1.enabled());
+    EXPECT_EQ(c().File1.selected(), -1);
+
+    // No way through the dialog writes the file.
+    c().Command1.click();
+    c().List1.clickItem(0);
+    // Nor does a save while the file is selected without a Click having loaded it.
+    const Words listed = fileNames();
+    c().File1.setSelected(
+        static_cast<int>(std::find(listed.begin(), listed.end(), k.name) - listed.begin()));
+    expectWarning("The words were not saved, because no word list is loaded. Choose a list first.");
+    dialog().SaveWordList();
+    services.expectMessage("Please Select A Word List", "WordList", Buttons::Ok, Icon::Exclamation);
+    c().Command3.click();
+    if (std::string(k.name) == "Gone.vlm") {
+      EXPECT_FALSE(fileExists(k.name));
+    } else {
+      EXPECT_EQ(readFile(k.name), k.bytes);
+    }
+  }
+  EXPECT_EQ(readFile("Good.vlm"), bytesOf({"CAT", "DOG"}));
+}
+
+TEST_F(WordListBadFile, AListThatCannotBeWrittenKeepsItsOldBytes) {
+  // A name the file system takes, but too long for the temporary file written beside it.
+  const std::string name = std::string(250, 'w') + ".vlm";
+  writeList(name, {"CAT", "DOG"});
+  const std::string before = readFile(name);
+  ASSERT_EQ(before, bytesOf({"CAT", "DOG"}));
+  c().File1.clickFile(name);
+  ASSERT_EQ(c().List1.count(), 2);
+
+  const std::string failed =
+      "Word list \"" + name + "\" could not be saved. The file keeps the words it held before.";
+  expectAddWord("emu");
+  expectWarning(failed);
+  c().Command1.click();
+  EXPECT_EQ(c().List1.items(), (Words{"CAT", "DOG", "EMU"}));
+  EXPECT_EQ(readFile(name), before);
+
+  expectEditWord(Answer::Yes);
+  expectNewWord("");
+  expectWarning(failed);
+  c().List1.clickItem(0);
+  EXPECT_EQ(readFile(name), before);
+}
