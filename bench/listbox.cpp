@@ -1,0 +1,134 @@
+// Loading the largest list a file can hold, 32,767 words, into the word-list dialog's List1 by a
+// click on its file, against the floor of decoding the same bytes and sorting the words in a
+// plain vector. Both run in the same process; the load reports its time as a ratio to the floor.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/collation.h"
+#include "common/random.h"
+#include "game/program.h"
+#include "wordlists/listfile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+const char* const kFile = "Full.vlm";
+
+// Words of 3 to 12 capital letters in no order, the same on every run.
+std::vector<std::string> fullList() {
+  rnd::Generator random(2024);
+  std::vector<std::string> words(listfile::kMaxWords);
+  for (auto& word : words) {
+    word.resize(static_cast<std::size_t>(3 + rnd::below(random, 10)));
+    for (char& c : word) c = static_cast<char>('A' + rnd::below(random, 26));
+  }
+  return words;
+}
+
+// Services that no prompt should reach: a message means the load failed.
+class QuietServices final : public platform::Services {
+ public:
+  int prompts = 0;
+  platform::Answer messageBox(const std::string&, platform::Buttons, platform::Icon,
+                              const std::string&) override {
+    ++prompts;
+    return platform::Answer::Ok;
+  }
+  std::string inputBox(const std::string&, const std::string&) override {
+    ++prompts;
+    return {};
+  }
+  std::optional<std::int32_t> chooseColour(std::int32_t) override { return std::nullopt; }
+  void playSound(const std::string&) override {}
+  void showHelp(platform::Form*, const std::string&, int, int) override {}
+  double secondsSinceMidnight() override { return 0; }
+  std::string executableFolder() override { return "."; }
+  void endNow() override {}
+  void runModal(platform::Form&) override {}
+  bool followWindowSystem() const override { return false; }
+};
+
+// A working folder holding the full list file, for the length of the run.
+struct Folder {
+  fs::path previous = fs::current_path();
+  fs::path path = fs::temp_directory_path() / ("vellumora-bench-" + std::to_string(::getpid()));
+  std::string bytes = listfile::encodeListFile(fullList());
+  Folder() {
+    fs::create_directories(path);
+    fs::current_path(path);
+    std::ofstream(kFile, std::ios::binary) << bytes;
+  }
+  ~Folder() {
+    fs::current_path(previous);
+    fs::remove_all(path);
+  }
+};
+
+Folder* folder = nullptr;
+double floorSeconds = 0;  // per load, from BM_DecodeAndSortVector
+
+double perIteration(Clock::duration total, benchmark::State& state) {
+  return std::chrono::duration<double>(total).count() / static_cast<double>(state.iterations());
+}
+
+void BM_DecodeAndSortVector(benchmark::State& state) {
+  const auto start = Clock::now();
+  for (auto _ : state) {
+    listfile::Decoded decoded = listfile::decodeListFile(folder->bytes);
+    std::stable_sort(decoded.words.begin(), decoded.words.end(), collation::less);
+    benchmark::DoNotOptimize(decoded.words.data());
+  }
+  floorSeconds = perIteration(Clock::now() - start, state);
+}
+BENCHMARK(BM_DecodeAndSortVector)->Unit(benchmark::kMillisecond);
+
+// The File1 click path: read the file, decode it, hand the words to List1 in one batch; with the
+// dialog on screen, so that the list view's relayout and painting are counted too.
+void BM_ClickFileIntoList1(benchmark::State& state) {
+  QuietServices services;
+  Program program(services);
+  FormWordList& dialog = program.formwordlist;
+  dialog.show();
+  QCoreApplication::processEvents();
+  const auto start = Clock::now();
+  for (auto _ : state) {
+    dialog->File1.clickFile(kFile);
+    QCoreApplication::processEvents();
+  }
+  const double seconds = perIteration(Clock::now() - start, state);
+  if (services.prompts != 0 || dialog->List1.count() != listfile::kMaxWords) {
+    state.SkipWithError("the list did not load");
+  }
+  if (floorSeconds > 0) state.counters["ratio"] = seconds / floorSeconds;
+  dialog.hide();
+}
+BENCHMARK(BM_ClickFileIntoList1)->Unit(benchmark::kMillisecond);
+
+// The offscreen platform cannot raise windows and says so each time; that is no news.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains(QLatin1String("does not support raise"))) return;
+  qt_message_output(type, context, message);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(quietHandler);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  Folder files;
+  folder = &files;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
