@@ -344,7 +344,21 @@ class PrintSurface final : public QWidget {
   int line = 0;
   QColor fore = Qt::black, back = Qt::white;
 
-  double zoneWidth() const { return 14.0 * QFontMetricsF(font()).averageCharWidth(); }
+  // One print column: the font's average character width in its classic sense, the mean advance
+  // of the lower-case letters and the space weighted by how often they occur in text. Qt's
+  // averageCharWidth() averages over every glyph of the face; for faces with large glyph sets
+  // that comes out about a third wider and pushes the third zone past a narrow picture box.
+  double columnWidth() const {
+    static constexpr int kWeights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6, 35, 20,
+                                         56, 56, 17, 4,  49,  56, 71, 31, 10, 18, 3, 18, 2};
+    static constexpr int kSpaceWeight = 166;  // the weights add up to 1000
+    const QFontMetricsF metrics(font());
+    double sum = kSpaceWeight * metrics.horizontalAdvance(QLatin1Char(' '));
+    for (int i = 0; i < 26; ++i)
+      sum += kWeights[i] * metrics.horizontalAdvance(QLatin1Char(static_cast<char>('a' + i)));
+    return sum / 1000.0;
+  }
+  double zoneWidth() const { return 14.0 * columnWidth(); }
   void print(const QString& text) {
     items.push_back({x, line, text});
     x += QFontMetricsF(font()).horizontalAdvance(text);
@@ -407,7 +421,7 @@ std::vector<std::string> PictureBox::lines() const {
 
 double PictureBox::printX() const {
   if (surface_->items.empty()) return 0;
-  return surface_->items.back().x / QFontMetricsF(surface_->font()).averageCharWidth();
+  return surface_->items.back().x / surface_->columnWidth();
 }
 
 // ---- OptionButton

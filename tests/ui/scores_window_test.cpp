@@ -1,9 +1,14 @@
 // The high-score window: the table it prints and when it reads the file.
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPixmap>
 #include <QWidget>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 
 #include "fixture.h"
+#include "scores/scorefile.h"
 
 namespace {
 
@@ -78,6 +83,36 @@ TEST_F(HighScoreWindow, PrintsOncePerLoadAndReadsTheFileAgainAfterClose) {
   ASSERT_EQ(again.size(), 10u);
   EXPECT_EQ(again[0], "Changed" + spaces(13) + "\t 99");
   EXPECT_EQ(again[1], kBlankLine);
+}
+
+// The scores start in a print zone that depends on the widths of the names: each one must still
+// be drawn right of its name and clear of the panel's right edge.
+TEST_F(HighScoreWindow, EveryScoreOfTheDeliveredTableIsDrawnWhollyOnThePanel) {
+  copyData("scores.dat");
+  program->start();
+  openFromMenu();
+  QWidget* panel = program->formscore->score.widget();
+  const QImage image = panel->grab().toImage();
+  const QFontMetricsF metrics(panel->font());
+  const scorefile::Table table = scorefile::decode(readFile("scores.dat"));
+  const auto red = [&](int x, int y) {
+    const QColor c = image.pixelColor(x, y);
+    return c.red() > 128 && c.green() < 64 && c.blue() < 64;
+  };
+  for (int line = 0; line < 10; ++line) {
+    const std::string& name = table[static_cast<std::size_t>(line)].name;
+    const int top = static_cast<int>(line * metrics.height());
+    const int bottom = std::min(image.height(), static_cast<int>((line + 1) * metrics.height()));
+    const int nameEnd =
+        static_cast<int>(std::ceil(metrics.horizontalAdvance(QString::fromStdString(name)))) + 2;
+    bool scoreDrawn = false, atEdge = false;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = nameEnd; x < image.width(); ++x) scoreDrawn = scoreDrawn || red(x, y);
+      atEdge = atEdge || red(image.width() - 1, y) || red(image.width() - 2, y);
+    }
+    EXPECT_TRUE(scoreDrawn) << name;
+    EXPECT_FALSE(atEdge) << name;
+  }
 }
 
 TEST_F(HighScoreWindow, TheCloseBoxUnloadsItAndLeavesTheGameRunning) {
