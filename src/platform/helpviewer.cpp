@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 
 namespace platform {
@@ -18,6 +19,7 @@ HelpViewer::HelpViewer() : browser_(std::make_unique<QTextBrowser>()) {
   // Links inside the file move within it; nothing is handed to other programs.
   browser_->setOpenExternalLinks(false);
   browser_->resize(640, 560);
+  browser_->document()->setDocumentMargin(12);
 }
 
 HelpViewer::~HelpViewer() = default;
