@@ -18,16 +18,17 @@ MenuItem::MenuItem(Form& form, QMenu* menu, const std::string& caption) : form_(
     return;
   }
   action_ = menu->addAction(QString::fromStdString(caption));
-  action_->setCheckable(true);
   QObject::connect(action_, &QAction::triggered, [this] {
     // Qt toggles a checkable entry by itself; the mark stays as the program last set it.
-    action_->setChecked(checked_);
+    setChecked(checked_);
     click();
   });
 }
 
 void MenuItem::setChecked(bool checked) {
   checked_ = checked;
+  // Only a marked entry is checkable, so an unmarked one shows no empty box.
+  action_->setCheckable(checked);
   action_->setChecked(checked);
 }
 
