@@ -1,11 +1,13 @@
 #include "game/pictures.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
 #include <QTransform>
 #include <algorithm>
+#include <map>
 
 namespace pictures {
 
@@ -100,21 +102,57 @@ void drawEye(QPainter& p) {
   p.restore();
 }
 
+// Renders the eye at each size only when the window system first asks for it, so opening the
+// window costs nothing for sizes never shown.
+class EyeEngine final : public QIconEngine {
+ public:
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->translate(rect.topLeft());
+    painter->scale(rect.width() / kSide, rect.height() / kSide);
+    drawEye(*painter);
+    painter->restore();
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    const int side = nearest(std::min(size.width(), size.height()));
+    QPixmap& cached = cache_[side];
+    if (cached.isNull()) {
+      cached = QPixmap(side, side);
+      cached.fill(Qt::transparent);
+      QPainter p(&cached);
+      paint(&p, QRect(0, 0, side, side), mode, state);
+    }
+    return cached;
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (const int side : kSizes) sizes.append(QSize(side, side));
+    return sizes;
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = nearest(std::min(size.width(), size.height()));
+    return QSize(side, side);
+  }
+  QIconEngine* clone() const override { return new EyeEngine(*this); }
+
+ private:
+  static constexpr int kSizes[] = {16, 32, 48, 64, 128};
+  // The largest drawn size that fits the request, or the smallest.
+  static int nearest(int wanted) {
+    int best = kSizes[0];
+    for (const int side : kSizes) {
+      if (side <= wanted) best = side;
+    }
+    return best;
+  }
+  std::map<int, QPixmap> cache_;
+};
+
 }  // namespace
 
 QIcon eye() {
-  QIcon icon;
-  for (const int size : {16, 32, 48, 64, 128}) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / kSide, size / kSide);
-    drawEye(p);
-    p.end();
-    icon.addPixmap(pixmap);
-  }
-  return icon;
+  return QIcon(new EyeEngine);
 }
 
 }  // namespace pictures

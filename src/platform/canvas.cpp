@@ -10,9 +10,13 @@
 
 namespace platform {
 
+// Forgets the areas the canvas's controls changed before it painted (graphic.cpp).
+void canvasPainted(const Canvas& canvas);
+
 Canvas::Canvas(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  connect(this, &QObject::destroyed, [this] { canvasPainted(*this); });
 }
 
 void Canvas::add(Graphic* graphic) {
@@ -39,6 +43,7 @@ Graphic* Canvas::hit(QPointF point) const {
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {
+  canvasPainted(*this);
   QPainter painter(this);
   painter.fillRect(event->rect(), background_);
   const QRectF dirty = event->rect();

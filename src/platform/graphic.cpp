@@ -1,7 +1,10 @@
 #include "platform/graphic.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
+#include <QStaticText>
+#include <QTextOption>
 
 #include "platform/canvas.h"
 #include "platform/colour.h"
@@ -9,6 +12,77 @@
 #include "platform/twips.h"
 
 namespace platform {
+
+namespace {
+
+// Laid-out captions, shared by every label that shows the same text in the same font, width and
+// alignment: the grid's 180 cells need only the 26 letters and "X". Laying text out is most of
+// the cost of painting a label, and a window repaints every label under a changed area.
+struct TextKey {
+  QString text;
+  QFont font;
+  qreal width;
+  int alignment;
+  bool operator==(const TextKey&) const = default;
+};
+
+size_t qHash(const TextKey& key, size_t seed = 0) {
+  return qHashMulti(seed, key.text, key.font, key.width, key.alignment);
+}
+
+const QStaticText& laidOut(const QString& text, const QFont& font, qreal width, int alignment) {
+  static QHash<TextKey, QStaticText> cache;
+  TextKey key{text, font, width, alignment};
+  if (const auto it = cache.constFind(key); it != cache.constEnd()) return *it;
+  // Captions that change all the time (counters, the tip line) must not grow it without end.
+  if (cache.size() >= 1024) cache.clear();
+  QStaticText laid(text);
+  laid.setTextFormat(Qt::PlainText);
+  laid.setTextWidth(width);
+  QTextOption option(static_cast<Qt::Alignment>(alignment));
+  option.setWrapMode(QTextOption::WordWrap);
+  laid.setTextOption(option);
+  laid.prepare(QTransform(), font);
+  return *cache.insert(std::move(key), std::move(laid));
+}
+
+// Text that only the general text drawing handles as a label shows it: line breaks and tabs.
+bool needsFullLayout(const QString& text) {
+  for (const QChar c : text) {
+    if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator ||
+        c == QChar::ParagraphSeparator) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Areas changed on each canvas since it last painted.
+struct Pending {
+  QRect box;
+  int count = 0;
+};
+
+QHash<const Canvas*, Pending>& pendingAreas() {
+  static QHash<const Canvas*, Pending> pending;
+  return pending;
+}
+
+// Changes up to this many repaint their own areas; past that, one box around them all.
+constexpr int kSeparateAreas = 8;
+
+// The forms' standard font, resolved once: a window makes hundreds of labels. It is kept for the
+// whole process, so it is never destroyed after the application that made it.
+const QFont& labelFont() {
+  static const QFont* font = new QFont(standardFont());
+  return *font;
+}
+
+}  // namespace
+
+void canvasPainted(const Canvas& canvas) {
+  pendingAreas().remove(&canvas);
+}
 
 Graphic::Graphic(Form& form) : canvas_(form.canvas()), form_(form) {
   canvas_.add(this);
@@ -46,12 +120,19 @@ void Graphic::mouseMove() {
 }
 
 void Graphic::changed() {
+  // A canvas that is not shown repaints nothing (Qt drops the update), and paints all when shown.
+  if (!canvas_.isVisible()) return;
   // Lines 3 pixels wide reach past their bounds.
-  canvas_.update(bounds().toAlignedRect().adjusted(-3, -3, 3, 3));
+  const QRect area = bounds().toAlignedRect().adjusted(-3, -3, 3, 3);
+  // A deal changes every cell: Qt rebuilds a region of many areas with each one added, but takes
+  // a box that holds all it has at once.
+  Pending& pending = pendingAreas()[&canvas_];
+  pending.box |= area;
+  canvas_.update(++pending.count <= kSeparateAreas ? area : pending.box);
 }
 
 Label::Label(Form& form)
-    : Graphic(form), foreColour_(kButtonText), backColour_(kButtonFace), font_(standardFont()) {}
+    : Graphic(form), foreColour_(kButtonText), backColour_(kButtonFace), font_(labelFont()) {}
 
 void Label::setCaption(std::string caption) {
   if (caption == caption_) return;
@@ -122,7 +203,21 @@ void Label::paint(QPainter& painter) const {
                                                   : Qt::AlignLeft;
   painter.setFont(font_);
   painter.setPen(toQColor(foreColour_));
-  painter.drawText(inner, horizontal | Qt::AlignTop | Qt::TextWordWrap, text_);
+  if (needsFullLayout(text_)) {
+    painter.drawText(inner, horizontal | Qt::AlignTop | Qt::TextWordWrap, text_);
+    return;
+  }
+  // Word-wrapped to the inner width, aligned, top first, as drawText lays it out; and, as there,
+  // clipped to the label only where it does not fit.
+  const QStaticText& laid = laidOut(text_, font_, inner.width(), horizontal);
+  const QSizeF size = laid.size();
+  const bool clip = size.width() > inner.width() || size.height() > inner.height();
+  if (clip) {
+    painter.save();
+    painter.setClipRect(inner, Qt::IntersectClip);
+  }
+  painter.drawStaticText(inner.topLeft(), laid);
+  if (clip) painter.restore();
 }
 
 void Shape::paint(QPainter& painter) const {

@@ -1,0 +1,210 @@
+// Start-up of the main window against a floor: from creating the QApplication to the end of the
+// window's first paint, and the peak resident memory, each measured in a fresh child process of
+// this executable on Qt's offscreen platform (a QApplication can be made once per process). The
+// floor is a bare top-level window with the same menu bar and nothing else.
+//
+//   bench_startup                  runs the comparison
+//   bench_startup --child=form1    one start-up of the game's main window, printed
+//   bench_startup --child=floor    one start-up of the floor window, printed
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "game/program.h"
+#include "platform/qtservices.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Peak resident memory of this process in KiB.
+long peakKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  }
+  return -1;
+}
+
+// Notes the end of every paint of the watched window's widgets and quits once the first flush
+// of the window has been painted whole.
+class PaintWatch final : public QApplication {
+ public:
+  using QApplication::QApplication;
+  void watch(QWidget* window) { window_ = window; }
+  Clock::time_point lastPaint() const { return lastPaint_; }
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    const bool paint = event->type() == QEvent::Paint && window_ && receiver->isWidgetType() &&
+                       static_cast<QWidget*>(receiver)->window() == window_;
+    const bool result = QApplication::notify(receiver, event);
+    if (paint) {
+      lastPaint_ = Clock::now();
+      // Every widget of one flush paints before the event loop turns again.
+      if (!quitting_) {
+        quitting_ = true;
+        // exit(), not quit(): quit() first asks every window to close.
+        QTimer::singleShot(0, this, [] { QCoreApplication::exit(0); });
+      }
+    }
+    return result;
+  }
+
+ private:
+  QWidget* window_ = nullptr;
+  Clock::time_point lastPaint_;
+  bool quitting_ = false;
+};
+
+// The floor: the main window's menu bar over a client area of the same size, nothing on it.
+void buildFloor(QWidget& window) {
+  window.setWindowTitle(QStringLiteral("Vellumora"));
+  auto* layout = new QVBoxLayout(&window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* bar = new QMenuBar(&window);
+  bar->setNativeMenuBar(false);
+  layout->setMenuBar(bar);
+  const std::vector<std::pair<const char*, std::vector<const char*>>> menus = {
+      {"&File", {"Word Lists", "High Scores", "-", "Exit"}},
+      {"&Options", {"Shapes", "Sound", "Direction", "-", "Font Color", "Back Color"}},
+      {"&Skill Level", {"Level 1", "Level 2", "Level 3", "Level 4"}},
+      {"&Help", {"Contents", "About"}},
+  };
+  for (const auto& [title, entries] : menus) {
+    QMenu* menu = bar->addMenu(QString::fromUtf8(title));
+    for (const char* entry : entries) {
+      if (std::string(entry) == "-") {
+        menu->addSeparator();
+      } else {
+        menu->addAction(QString::fromUtf8(entry))->setCheckable(true);
+      }
+    }
+  }
+  auto* client = new QWidget(&window);
+  client->setFixedSize(621, 417);
+  client->setAutoFillBackground(true);
+  QPalette palette = client->palette();
+  palette.setColor(QPalette::Window, QColor(128, 128, 255));
+  client->setPalette(palette);
+  layout->addWidget(client);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+int runChild(const std::string& kind) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const Clock::time_point start = Clock::now();
+  int argc = 1;
+  char name[] = "bench_startup";
+  char* argv[] = {name, nullptr};
+  PaintWatch app(argc, argv);
+  app.setQuitOnLastWindowClosed(false);
+  platform::QtServices services;
+  std::unique_ptr<Program> program;
+  QWidget floor;
+  if (kind == "form1") {
+    program = std::make_unique<Program>(services);
+    app.watch(program->form1.window());
+    program->start();
+  } else {
+    buildFloor(floor);
+    app.watch(&floor);
+    floor.show();
+  }
+  app.exec();
+  const auto micros =
+      std::chrono::duration_cast<std::chrono::microseconds>(app.lastPaint() - start).count();
+  std::printf("%lld %ld\n", static_cast<long long>(micros), peakKiB());
+  std::fflush(stdout);
+  // The measurement is taken; skip tearing the windows down.
+  std::_Exit(0);
+}
+
+struct Sample {
+  double ms = 0;
+  double kib = 0;
+};
+
+Sample runOnce(const std::string& kind) {
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  const std::string command =
+      "QT_QPA_PLATFORM=offscreen '" + self + "' --child=" + kind + " 2>/dev/null";
+  Sample sample;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    long long micros = -1;
+    long kib = -1;
+    if (std::fscanf(pipe, "%lld %ld", &micros, &kib) == 2) {
+      sample.ms = static_cast<double>(micros) / 1000.0;
+      sample.kib = static_cast<double>(kib);
+    }
+    pclose(pipe);
+  }
+  return sample;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Pairs of start-ups, the two kinds taking turns so that both meet the same machine state; the
+// medians of each kind and their ratios are reported.
+void BM_StartupAgainstFloor(benchmark::State& state) {
+  const int pairs = static_cast<int>(state.range(0));
+  std::vector<double> formMs, floorMs, formKiB, floorKiB;
+  for (auto _ : state) {
+    for (int i = 0; i < pairs; ++i) {
+      const Sample form = runOnce("form1");
+      const Sample bare = runOnce("floor");
+      if (form.ms <= 0 || bare.ms <= 0) {
+        state.SkipWithError("a child start-up failed");
+        return;
+      }
+      formMs.push_back(form.ms);
+      floorMs.push_back(bare.ms);
+      formKiB.push_back(form.kib);
+      floorKiB.push_back(bare.kib);
+    }
+    state.SetIterationTime(median(formMs) / 1000.0);
+  }
+  const double fMs = median(formMs), bMs = median(floorMs);
+  const double fKiB = median(formKiB), bKiB = median(floorKiB);
+  state.counters["form1_ms"] = fMs;
+  state.counters["floor_ms"] = bMs;
+  state.counters["time_ratio"] = fMs / bMs;
+  state.counters["form1_MiB"] = fKiB / 1024.0;
+  state.counters["floor_MiB"] = bKiB / 1024.0;
+  state.counters["mem_ratio"] = fKiB / bKiB;
+}
+BENCHMARK(BM_StartupAgainstFloor)
+    ->Arg(15)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.rfind("--child=", 0) == 0) return runChild(arg.substr(8));
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
