@@ -22,7 +22,11 @@ void Form1::Label1_Click(int i) {
     cell.setForeColour(kFound);
     c.wordlength.setCaption(numtext::write(numtext::plain(c.wordlength.caption()) - 1));
     cell.setTag("1");
-    if (c.mnusound.checked()) desktop().services().playSound("click.wav");
+    if (c.mnusound.checked()) {
+      desktop().services().playSound("click.wav");
+      // The window system may have closed the window while the click played.
+      if (desktop().ended() || !loaded()) return;
+    }
   }
 
   // Tested on every click, so a word without letters completes on the first click after its deal.

@@ -168,6 +168,18 @@ TEST_F(LetterFinding, AMainWindowClosedFromTheDialogStaysClosed) {
   EXPECT_FALSE(services.ended());
 }
 
+TEST_F(LetterFinding, AMainWindowClosedWhileTheClickPlaysGoesNoFurther) {
+  play::startList(*program, {"ox"});
+  const std::vector<int> cells = unfound(form());
+  form()->Label1(cells[0]).click();
+  services.duringSound = [&] { program->form1.unload(); };
+  form()->Label1(cells[1]).click();  // the word's last letter
+  // No word is scored and no dialog opens over a window that has gone.
+  EXPECT_FALSE(program->form1.loaded());
+  EXPECT_TRUE(services.modalForms().empty());
+  EXPECT_TRUE(program->formscore.visible());
+}
+
 TEST_F(LetterFinding, AWordsLeftCountBeyondTheListTakesTheNearestItem) {
   play::startList(*program, {"asp", "bat"});
   form()->lettersfound.setCaption("9");  // counts and list disagree

@@ -48,13 +48,18 @@ class ScriptedServices final : public platform::Services {
   std::int32_t lastColourStart() const { return lastColourStart_; }
 
   double clock = 1000.25;
+  // Runs while a sound plays, as the window system might meanwhile.
+  std::function<void()> duringSound;
   std::string executable = "/opt/vellumora";
 
   platform::Answer messageBox(const std::string& text, platform::Buttons buttons,
                               platform::Icon icon, const std::string& title) override;
   std::string inputBox(const std::string& prompt, const std::string& title) override;
   std::optional<std::int32_t> chooseColour(std::int32_t initial) override;
-  void playSound(const std::string& fileName) override { sounds_.push_back(fileName); }
+  void playSound(const std::string& fileName) override {
+    sounds_.push_back(fileName);
+    if (duringSound) duringSound();
+  }
   void showHelp(platform::Form*, const std::string& path, int command, int data) override;
   double secondsSinceMidnight() override { return clock; }
   std::string executableFolder() override { return executable; }
