@@ -6,20 +6,6 @@
 
 namespace {
 
-// The deal's random source, counting the deals: each deal reseeds it once.
-class CountingRandom final : public rnd::RandomSource {
- public:
-  void seed(std::uint64_t value) override {
-    ++deals;
-    inner_.seed(value);
-  }
-  std::uint32_t next() override { return inner_.next(); }
-  int deals = 0;
-
- private:
-  rnd::Generator inner_;
-};
-
 std::vector<int> unfoundCells(Form1& form) {
   std::vector<int> cells;
   for (int i = 0; i < board::kCells; ++i) {
@@ -45,20 +31,18 @@ std::vector<std::string> linesOf(const std::string& bytes) {
 class WholeGame : public WindowTest {
  protected:
   WholeGame() {
-    program.reset();
-    program = std::make_unique<Program>(services, &random);
+    countDeals();
     copyData("color.cfg");
     copyData("scores.dat");
     writeFile("Trio.vlm", listfile::encodeListFile({"EMU", "CAT", "DOG"}));
   }
-  CountingRandom random;
 };
 
 TEST_F(WholeGame, FromTheFirstListToANewHighScore) {
   Form1& form = program->form1;
   FormWordList& dialog = program->formwordlist;
   program->start();
-  EXPECT_EQ(random.deals, 0);
+  EXPECT_EQ(dealCounter.deals, 0);
   EXPECT_EQ(form->Label1(0).caption(), "X");
 
   // File, Word Lists: choose the list, OK.
@@ -68,7 +52,7 @@ TEST_F(WholeGame, FromTheFirstListToANewHighScore) {
     dialog->Command3.click();
   });
   form->mnuwordlist.click();
-  EXPECT_EQ(random.deals, 1);
+  EXPECT_EQ(dealCounter.deals, 1);
   EXPECT_EQ(form->THEWORD.caption(), "CAT");
   EXPECT_EQ(form->lettersfound.caption(), "3");
   EXPECT_EQ(form->wordlength.caption(), "3");
@@ -100,9 +84,9 @@ TEST_F(WholeGame, FromTheFirstListToANewHighScore) {
   // The last word ends the list: the dialog opens; OK with the same list deals its first word
   // twice, once on activation and once when the click resumes.
   services.whenModal([&](platform::Form&) { dialog->Command3.click(); });
-  const int dealsBefore = random.deals;
+  const int dealsBefore = dealCounter.deals;
   letters += findWord(form);
-  EXPECT_EQ(random.deals, dealsBefore + 2);
+  EXPECT_EQ(dealCounter.deals, dealsBefore + 2);
   EXPECT_EQ(form->lblscore.caption(), "3");
   EXPECT_EQ(form->THEWORD.caption(), "CAT");
   EXPECT_EQ(form->lettersfound.caption(), "3");
@@ -120,12 +104,12 @@ TEST_F(WholeGame, FromTheFirstListToANewHighScore) {
   EXPECT_TRUE(form->Command2.enabled());
 
   // Level 1 and sound off take effect without a new board.
-  const int dealsNow = random.deals;
+  const int dealsNow = dealCounter.deals;
   form->mnulevel1.click();
   form->mnusound.click();
   EXPECT_EQ(form->lbldir.caption(), "2");
   EXPECT_FALSE(form->mnusound.checked());
-  EXPECT_EQ(random.deals, dealsNow);
+  EXPECT_EQ(dealCounter.deals, dealsNow);
   const std::size_t soundsNow = services.sounds().size();
   findWord(form);
   EXPECT_EQ(services.sounds().size(), soundsNow);
@@ -135,7 +119,7 @@ TEST_F(WholeGame, FromTheFirstListToANewHighScore) {
   services.whenModal([&](platform::Form&) { program->formfont->Command2.click(); });
   form->mnufontcolor.click();
   EXPECT_EQ(form->Label4.caption(), "False");
-  EXPECT_EQ(random.deals, dealsNow + 1);
+  EXPECT_EQ(dealCounter.deals, dealsNow + 1);
 
   // File, Exit with a score of 5 against the delivered table: a place, a name, the new table.
   const std::string before = readFile("scores.dat");

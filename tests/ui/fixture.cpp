@@ -40,6 +40,11 @@ std::string WindowTest::readFile(const std::string& name) const {
   return s.str();
 }
 
+void WindowTest::countDeals() {
+  program.reset();
+  program = std::make_unique<Program>(services, &dealCounter);
+}
+
 bool WindowTest::fileExists(const std::string& name) const {
   return fs::exists(folder / name);
 }

@@ -10,6 +10,20 @@
 #include "game/program.h"
 #include "scripted.h"
 
+// The deal's random source, counting the deals: each deal reseeds it once.
+class CountingRandom final : public rnd::RandomSource {
+ public:
+  void seed(std::uint64_t value) override {
+    ++deals;
+    inner_.seed(value);
+  }
+  std::uint32_t next() override { return inner_.next(); }
+  int deals = 0;
+
+ private:
+  rnd::Generator inner_;
+};
+
 class WindowTest : public testing::Test {
  protected:
   WindowTest();
@@ -20,9 +34,12 @@ class WindowTest : public testing::Test {
   void writeFile(const std::string& name, const std::string& bytes);
   std::string readFile(const std::string& name) const;
   bool fileExists(const std::string& name) const;
+  // Makes a new program whose deals are counted in `dealCounter.deals`.
+  void countDeals();
 
   std::filesystem::path folder;
   ScriptedServices services;
+  CountingRandom dealCounter;  // outlives the program
   std::unique_ptr<Program> program;
 
  private:

@@ -7,37 +7,21 @@ using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
 
-// Counts the deals: each one reseeds the random source once.
-class CountingRandom final : public rnd::RandomSource {
- public:
-  void seed(std::uint64_t value) override {
-    ++deals;
-    inner_.seed(value);
-  }
-  std::uint32_t next() override { return inner_.next(); }
-  int deals = 0;
-
- private:
-  rnd::Generator inner_;
-};
-
 class GameLifecycle : public WordListTest {
  protected:
   GameLifecycle() {
-    program.reset();
-    program = std::make_unique<Program>(services, &random);
+    countDeals();
     copyData("color.cfg");
     copyData("scores.dat");
     copyData("Animals.vlm");
   }
   Form1& form() { return program->form1; }
-  CountingRandom random;
 };
 
 TEST_F(GameLifecycle, FromStartUpThroughTheDialogToAnExitWithoutAPlace) {
   // Start: nothing dealt, every cell "X".
   program->start();
-  EXPECT_EQ(random.deals, 0);
+  EXPECT_EQ(dealCounter.deals, 0);
   for (int i = 0; i < board::kCells; ++i) ASSERT_EQ(form()->Label1(i).caption(), "X");
 
   // Word Lists: OK with no list refuses and stays; a sample list, then OK, deals its first word
@@ -51,7 +35,7 @@ TEST_F(GameLifecycle, FromStartUpThroughTheDialogToAnExitWithoutAPlace) {
     c().Command3.click();
   });
   form()->mnuwordlist.click();
-  EXPECT_EQ(random.deals, 1);
+  EXPECT_EQ(dealCounter.deals, 1);
   EXPECT_EQ(form()->THEWORD.caption(), c().List1.item(0));
   EXPECT_EQ(form()->lettersfound.caption(), std::to_string(c().List1.count()));
 
@@ -59,9 +43,9 @@ TEST_F(GameLifecycle, FromStartUpThroughTheDialogToAnExitWithoutAPlace) {
   form()->mnuhighscores.click();
   EXPECT_TRUE(program->formscore.visible());
   program->desktop.userActivated(form());
-  EXPECT_EQ(random.deals, 1);
+  EXPECT_EQ(dealCounter.deals, 1);
   program->formscore->Command1.click();
-  EXPECT_EQ(random.deals, 1);
+  EXPECT_EQ(dealCounter.deals, 1);
 
   // Word Lists again: a new list, a bad name, then words added, edited and deleted.
   services.whenModal([&](platform::Form&) {
@@ -98,7 +82,7 @@ TEST_F(GameLifecycle, FromStartUpThroughTheDialogToAnExitWithoutAPlace) {
     c().Command3.click();
   });
   form()->mnuwordlist.click();
-  EXPECT_EQ(random.deals, 2);
+  EXPECT_EQ(dealCounter.deals, 2);
   EXPECT_EQ(form()->THEWORD.caption(), "HEN");
   EXPECT_EQ(form()->lettersfound.caption(), "1");
 
