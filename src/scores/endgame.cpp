@@ -19,12 +19,22 @@ constexpr const char* kSaveFailed =
     "Your high score could not be saved: the file \"scores.dat\" could not be written.\n"
     "The high-score table is unchanged and the game goes on. Choose Exit again to retry.";
 
+constexpr const char* kReadFailed =
+    "The high-score table could not be read: the file \"scores.dat\" could not be opened.\n"
+    "It is left as it is and the game goes on.";
+
 }  // namespace
 
 void EndGame(Program& program) {
   // A missing or damaged file reads as blank entries scoring 0, so any positive score gets in
-  // and the save below creates the file.
-  const scorefile::Table table = scorefile::decode(atomicfile::read(kFile).value_or(std::string()));
+  // and the save below creates the file. One that is there but cannot be read is never replaced
+  // by a table made without it.
+  const std::optional<std::string> bytes = atomicfile::read(kFile);
+  if (!bytes && atomicfile::exists(kFile)) {
+    program.desktop.msgBox(kReadFailed, platform::Buttons::Ok, platform::Icon::Exclamation);
+    return;
+  }
+  const scorefile::Table table = scorefile::decode(bytes.value_or(std::string()));
 
   // Reading a control of a window that has gone would load it again; without the main window
   // there is no score of this run.

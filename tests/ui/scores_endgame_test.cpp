@@ -236,11 +236,14 @@ TEST_F(EndGame, AFailedSaveKeepsTheOldTableTellsThePlayerAndReturnsToTheGame) {
   EXPECT_TRUE(program->formscore.visible());
 }
 
-TEST_F(EndGame, AFolderInPlaceOfTheFileIsReportedAndLeftAlone) {
+TEST_F(EndGame, ATableThatCannotBeReadIsReportedAndLeftAlone) {
+  // Something that is there but cannot be read, here a folder, is never replaced.
   fs::create_directory(folder / "scores.dat");
   play("2");
-  services.expectInput(kPrompt, kTitle, "Ada");
-  services.expectMessage(kSaveFailed, kTitle, platform::Buttons::Ok, platform::Icon::Exclamation);
+  services.expectMessage(
+      "The high-score table could not be read: the file \"scores.dat\" could not be opened.\n"
+      "It is left as it is and the game goes on.",
+      kTitle, platform::Buttons::Ok, platform::Icon::Exclamation);
   exitGame();
   EXPECT_TRUE(fs::is_directory(folder / "scores.dat"));
   EXPECT_TRUE(program->form1.visible());
