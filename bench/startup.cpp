@@ -8,6 +8,7 @@
 //   bench_startup --child=floor    one start-up of the floor window, printed
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -78,10 +79,12 @@ void buildFloor(QWidget& window) {
   auto* bar = new QMenuBar(&window);
   bar->setNativeMenuBar(false);
   layout->setMenuBar(bar);
+  // As on the main window: a leading '*' marks an entry that starts with a check mark; only those
+  // are checkable.
   const std::vector<std::pair<const char*, std::vector<const char*>>> menus = {
       {"&File", {"Word Lists", "High Scores", "-", "Exit"}},
-      {"&Options", {"Shapes", "Sound", "Direction", "-", "Font Color", "Back Color"}},
-      {"&Skill Level", {"Level 1", "Level 2", "Level 3", "Level 4"}},
+      {"&Options", {"*Shapes", "*Sound", "Direction", "-", "Font Color", "Back Color"}},
+      {"&Skill Level", {"Level 1", "Level 2", "Level 3", "*Level 4"}},
       {"&Help", {"Contents", "About"}},
   };
   for (const auto& [title, entries] : menus) {
@@ -89,8 +92,12 @@ void buildFloor(QWidget& window) {
     for (const char* entry : entries) {
       if (std::string(entry) == "-") {
         menu->addSeparator();
+      } else if (entry[0] == '*') {
+        QAction* action = menu->addAction(QString::fromUtf8(entry + 1));
+        action->setCheckable(true);
+        action->setChecked(true);
       } else {
-        menu->addAction(QString::fromUtf8(entry))->setCheckable(true);
+        menu->addAction(QString::fromUtf8(entry));
       }
     }
   }
