@@ -1,7 +1,8 @@
 // Start-up of the main window against a floor: from creating the QApplication to the end of the
 // window's first paint, and the peak resident memory, each measured in a fresh child process of
 // this executable on Qt's offscreen platform (a QApplication can be made once per process). The
-// floor is a bare top-level window with the same menu bar and nothing else.
+// game's child starts as main() does. The floor is a bare top-level window with the same menu bar
+// and nothing else, on Qt's own default font.
 //
 //   bench_startup                  runs the comparison
 //   bench_startup --child=form1    one start-up of the game's main window, printed
@@ -26,6 +27,7 @@
 
 #include "game/program.h"
 #include "platform/qtservices.h"
+#include "platform/twips.h"
 
 namespace {
 
@@ -123,6 +125,7 @@ int runChild(const std::string& kind) {
   std::unique_ptr<Program> program;
   QWidget floor;
   if (kind == "form1") {
+    platform::useFormsFaceForApplication();
     program = std::make_unique<Program>(services);
     app.watch(program->form1.window());
     program->start();

@@ -3,11 +3,13 @@
 
 #include "game/program.h"
 #include "platform/qtservices.h"
+#include "platform/twips.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The program's windows decide themselves when it ends.
   app.setQuitOnLastWindowClosed(false);
+  platform::useFormsFaceForApplication();
   platform::QtServices services;
   Program program(services);
   program.start();

@@ -1,11 +1,14 @@
 #include "platform/twips.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
 
 namespace platform {
 
 namespace {
+
+const QString kFormsFace = QStringLiteral("MS Sans Serif");
 
 // The face to use for a named one: itself where the machine has it, else a sans-serif face of
 // similar widths, else the system's own sans-serif.
@@ -31,7 +34,18 @@ QFont font(const QString& family, double points, bool bold) {
 }
 
 QFont standardFont() {
-  return font(QStringLiteral("MS Sans Serif"), 8.25);
+  return font(kFormsFace, 8.25);
+}
+
+void useFormsFaceForApplication() {
+  const QString face = resolve(kFormsFace);
+  if (face == kFormsFace) return;
+  // Same family and style hint as the forms' fonts, at the application's own size: the menu bar
+  // keeps its height, and the window loads one face and one fallback list instead of two.
+  QFont application = QApplication::font();
+  application.setFamily(face);
+  application.setStyleHint(QFont::SansSerif);
+  QApplication::setFont(application);
 }
 
 }  // namespace platform
