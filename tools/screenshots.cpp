@@ -10,6 +10,7 @@
 
 #include "game/program.h"
 #include "platform/qtservices.h"
+#include "platform/twips.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void later(std::function<void()> step) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
+  platform::useFormsFaceForApplication();
   outputFolder = argc > 1 ? argv[1] : ".";
   platform::QtServices services;
   Program program(services);
