@@ -13,6 +13,7 @@
 
 #include "common/collation.h"
 #include "common/random.h"
+#include "fulllist.h"
 #include "game/program.h"
 #include "wordlists/listfile.h"
 
@@ -22,17 +23,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 const char* const kFile = "Full.vlm";
-
-// Words of 3 to 12 capital letters in no order, the same on every run.
-std::vector<std::string> fullList() {
-  rnd::Generator random(2024);
-  std::vector<std::string> words(listfile::kMaxWords);
-  for (auto& word : words) {
-    word.resize(static_cast<std::size_t>(3 + rnd::below(random, 10)));
-    for (char& c : word) c = static_cast<char>('A' + rnd::below(random, 26));
-  }
-  return words;
-}
 
 // Services that no prompt should reach: a message means the load failed.
 class QuietServices final : public platform::Services {

@@ -5,20 +5,10 @@
 #include <vector>
 
 #include "common/random.h"
+#include "fulllist.h"
 #include "wordlists/listfile.h"
 
 namespace {
-
-// Words of 3 to 12 capital letters, the same on every run.
-std::vector<std::string> fullList() {
-  rnd::Generator random(2024);
-  std::vector<std::string> words(listfile::kMaxWords);
-  for (auto& word : words) {
-    word.resize(static_cast<std::size_t>(3 + rnd::below(random, 10)));
-    for (char& c : word) c = static_cast<char>('A' + rnd::below(random, 26));
-  }
-  return words;
-}
 
 void setPerWord(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * listfile::kMaxWords);
