@@ -10,13 +10,14 @@
 
 namespace platform {
 
-// Forgets the areas the canvas's controls changed before it painted (graphic.cpp).
-void canvasPainted(const Canvas& canvas);
+namespace {
+// Changes up to this many repaint their own areas; past that, one box around them all.
+constexpr int kSeparateAreas = 8;
+}  // namespace
 
 Canvas::Canvas(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  connect(this, &QObject::destroyed, [this] { canvasPainted(*this); });
 }
 
 void Canvas::add(Graphic* graphic) {
@@ -42,8 +43,16 @@ Graphic* Canvas::hit(QPointF point) const {
   return nullptr;
 }
 
+void Canvas::invalidate(const QRect& area) {
+  // A canvas that is not shown repaints nothing (Qt drops the update), and paints all when shown.
+  if (!isVisible()) return;
+  pendingBox_ |= area;
+  update(++pendingCount_ <= kSeparateAreas ? area : pendingBox_);
+}
+
 void Canvas::paintEvent(QPaintEvent* event) {
-  canvasPainted(*this);
+  pendingBox_ = QRect();
+  pendingCount_ = 0;
   QPainter painter(this);
   painter.fillRect(event->rect(), background_);
   const QRectF dirty = event->rect();

@@ -24,6 +24,9 @@ class Canvas final : public QWidget {
   Graphic* hit(QPointF point) const;
   void setBackground(const QColor& colour);
   Form& form() { return form_; }
+  // Asks for an area to be repainted. A deal changes every cell: Qt rebuilds its region of many
+  // areas with each one added, so past a few changes before a paint one box holds them all.
+  void invalidate(const QRect& area);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -36,6 +39,8 @@ class Canvas final : public QWidget {
   std::vector<Graphic*> graphics_;
   QColor background_;
   Graphic* pressed_ = nullptr;
+  QRect pendingBox_;  // the areas changed since the last paint
+  int pendingCount_ = 0;
 };
 
 }  // namespace platform

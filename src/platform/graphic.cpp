@@ -57,20 +57,6 @@ bool needsFullLayout(const QString& text) {
   return false;
 }
 
-// Areas changed on each canvas since it last painted.
-struct Pending {
-  QRect box;
-  int count = 0;
-};
-
-QHash<const Canvas*, Pending>& pendingAreas() {
-  static QHash<const Canvas*, Pending> pending;
-  return pending;
-}
-
-// Changes up to this many repaint their own areas; past that, one box around them all.
-constexpr int kSeparateAreas = 8;
-
 // The forms' standard font, resolved once: a window makes hundreds of labels. It is kept for the
 // whole process, so it is never destroyed after the application that made it.
 const QFont& labelFont() {
@@ -79,10 +65,6 @@ const QFont& labelFont() {
 }
 
 }  // namespace
-
-void canvasPainted(const Canvas& canvas) {
-  pendingAreas().remove(&canvas);
-}
 
 Graphic::Graphic(Form& form) : canvas_(form.canvas()), form_(form) {
   canvas_.add(this);
@@ -120,15 +102,8 @@ void Graphic::mouseMove() {
 }
 
 void Graphic::changed() {
-  // A canvas that is not shown repaints nothing (Qt drops the update), and paints all when shown.
-  if (!canvas_.isVisible()) return;
   // Lines 3 pixels wide reach past their bounds.
-  const QRect area = bounds().toAlignedRect().adjusted(-3, -3, 3, 3);
-  // A deal changes every cell: Qt rebuilds a region of many areas with each one added, but takes
-  // a box that holds all it has at once.
-  Pending& pending = pendingAreas()[&canvas_];
-  pending.box |= area;
-  canvas_.update(++pending.count <= kSeparateAreas ? area : pending.box);
+  canvas_.invalidate(bounds().toAlignedRect().adjusted(-3, -3, 3, 3));
 }
 
 Label::Label(Form& form)
