@@ -55,16 +55,14 @@ FormFontControls::FormFontControls(platform::Form& form)
 FormFont::FormFont(Program& program) : FormOf(program.desktop, "formfont"), program_(program) {}
 
 platform::WindowStyle FormFont::style() const {
-  platform::WindowStyle s;
-  s.caption = QStringLiteral("Colors");
-  s.clientWidth = 3615;
-  s.clientHeight = 2145;
-  s.left = 2505;
-  s.top = 1860;
-  s.border = platform::Border::FixedSingle;
-  s.controlBox = false;
-  s.backColour = 0x00C0C0C0;
-  return s;
+  return {.caption = QStringLiteral("Colors"),
+          .clientWidth = 3615,
+          .clientHeight = 2145,
+          .left = 2505,
+          .top = 1860,
+          .border = platform::Border::FixedSingle,
+          .controlBox = false,
+          .backColour = 0x00C0C0C0};
 }
 
 void FormFont::wire() {

@@ -189,17 +189,15 @@ Form1::Form1(Program& program)
     : FormOf(program.desktop, "Form1"), program_(program), cells_(*this) {}
 
 platform::WindowStyle Form1::style() const {
-  platform::WindowStyle s;
-  s.caption = QStringLiteral("Vellumora");
-  s.clientWidth = 9315;
-  s.clientHeight = 6255;
-  s.left = 60;
-  s.top = 630;
-  s.border = platform::Border::FixedSingle;
-  s.controlBox = true;
-  s.menuBar = true;
-  s.backColour = 0x00FF8080;
-  return s;
+  return {.caption = QStringLiteral("Vellumora"),
+          .clientWidth = 9315,
+          .clientHeight = 6255,
+          .left = 60,
+          .top = 630,
+          .border = platform::Border::FixedSingle,
+          .controlBox = true,
+          .menuBar = true,
+          .backColour = 0x00FF8080};
 }
 
 void Form1::wire() {

@@ -33,16 +33,14 @@ FormScoreControls::FormScoreControls(platform::Form& form)
 FormScore::FormScore(Program& program) : FormOf(program.desktop, "formscore"), program_(program) {}
 
 platform::WindowStyle FormScore::style() const {
-  platform::WindowStyle s;
-  s.caption = QStringLiteral("High Scores");
-  s.clientWidth = 4125;
-  s.clientHeight = 3990;
-  s.left = 2625;
-  s.top = 1590;
-  s.border = platform::Border::FixedDialog;
-  s.controlBox = true;
-  s.backColour = 0x00800000;
-  return s;
+  return {.caption = QStringLiteral("High Scores"),
+          .clientWidth = 4125,
+          .clientHeight = 3990,
+          .left = 2625,
+          .top = 1590,
+          .border = platform::Border::FixedDialog,
+          .controlBox = true,
+          .backColour = 0x00800000};
 }
 
 void FormScore::wire() {

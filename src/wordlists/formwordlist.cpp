@@ -84,15 +84,13 @@ FormWordList::FormWordList(Program& program)
     : FormOf(program.desktop, "formwordlist"), program_(program) {}
 
 platform::WindowStyle FormWordList::style() const {
-  platform::WindowStyle s;
-  s.caption = QStringLiteral("Word Lists");
-  s.clientWidth = 6690;
-  s.clientHeight = 2145;
-  s.left = 1500;
-  s.top = 1860;
-  s.border = platform::Border::FixedDialog;
-  s.controlBox = false;
-  return s;
+  return {.caption = QStringLiteral("Word Lists"),
+          .clientWidth = 6690,
+          .clientHeight = 2145,
+          .left = 1500,
+          .top = 1860,
+          .border = platform::Border::FixedDialog,
+          .controlBox = false};
 }
 
 void FormWordList::wire() {
