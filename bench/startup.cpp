@@ -125,7 +125,7 @@ int runChild(const std::string& kind) {
   std::unique_ptr<Program> program;
   QWidget floor;
   if (kind == "form1") {
-    platform::useFormsFaceForApplication();
+    platform::useStandardFontForApplication();
     program = std::make_unique<Program>(services);
     app.watch(program->form1.window());
     program->start();

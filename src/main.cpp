@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The program's windows decide themselves when it ends.
   app.setQuitOnLastWindowClosed(false);
-  platform::useFormsFaceForApplication();
+  platform::useStandardFontForApplication();
   platform::QtServices services;
   Program program(services);
   program.start();

@@ -33,7 +33,7 @@ void later(std::function<void()> step) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
-  platform::useFormsFaceForApplication();
+  platform::useStandardFontForApplication();
   outputFolder = argc > 1 ? argv[1] : ".";
   platform::QtServices services;
   Program program(services);

@@ -59,21 +59,17 @@ constexpr double kTurn[] = {0, 180, 90, 270, 45, 225, 135, 315};
 }  // namespace
 
 platform::Picture direction(int d) {
-  auto picture = std::make_shared<QPicture>();
-  {
-    QPainter p(picture.get());
+  d = std::clamp(d, 1, 8);
+  return std::make_shared<const std::function<void(QPainter&)>>([d](QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
-    const double turn = kTurn[std::clamp(d, 1, 8) - 1];
+    const double turn = kTurn[d - 1];
     if (d <= 4) {
       raisedSquare(p);
       triangle(p, turn);
     } else {
       blockArrow(p, turn);
     }
-  }
-  // The whole 32 x 32 space, also where a diagonal arrow leaves its corners empty.
-  picture->setBoundingRect(QRect(0, 0, 32, 32));
-  return picture;
+  });
 }
 
 namespace {

@@ -234,7 +234,7 @@ void Image::paint(QPainter& painter) const {
     painter.save();
     painter.translate(box.topLeft());
     painter.scale(box.width() / 32.0, box.height() / 32.0);
-    painter.drawPicture(0, 0, *picture_);
+    (*picture_)(painter);
     painter.restore();
   }
   if (border_) {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QFont>
-#include <QPicture>
+#include <QPainter>
 #include <QRectF>
 #include <QString>
 #include <cstdint>
@@ -139,8 +139,9 @@ class Line final : public Graphic {
   std::int32_t colour_ = 0;
 };
 
-// A picture drawn in a 32 x 32 space, scaled crisply to any size and pixel ratio.
-using Picture = std::shared_ptr<const QPicture>;
+// A picture drawn in a 32 x 32 space, scaled crisply to any size and pixel ratio. It is drawn
+// afresh each time it is shown, so a window's hidden pictures cost nothing when it opens.
+using Picture = std::shared_ptr<const std::function<void(QPainter&)>>;
 
 class Image final : public Graphic {
  public:

@@ -37,15 +37,10 @@ QFont standardFont() {
   return font(kFormsFace, 8.25);
 }
 
-void useFormsFaceForApplication() {
-  const QString face = resolve(kFormsFace);
-  if (face == kFormsFace) return;
-  // Same family and style hint as the forms' fonts, at the application's own size: the menu bar
-  // keeps its height, and the window loads one face and one fallback list instead of two.
-  QFont application = QApplication::font();
-  application.setFamily(face);
-  application.setStyleHint(QFont::SansSerif);
-  QApplication::setFont(application);
+void useStandardFontForApplication() {
+  // Menus, message boxes and input boxes in the forms' standard font, as on the desktop the forms
+  // were laid out for; a window's menu bar and standard controls then share one font engine.
+  QApplication::setFont(standardFont());
 }
 
 }  // namespace platform

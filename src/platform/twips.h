@@ -23,9 +23,8 @@ inline QRect rect(int left, int top, int width, int height) {
 QFont font(const QString& family, double points, bool bold = false);
 // The forms' standard font.
 QFont standardFont();
-// Where the machine lacks the forms' face, gives the application's own font (menu bars, message
-// and input boxes) the stand-in face the forms use, so that a window draws with one family: a
-// second family costs start-up time. Call once, before the first window.
-void useFormsFaceForApplication();
+// Gives the application's own font (menu bars, message and input boxes) the forms' standard
+// font. Call once, before the first window.
+void useStandardFontForApplication();
 
 }  // namespace platform

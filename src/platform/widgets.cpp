@@ -85,6 +85,9 @@ Windowed::Windowed(Form& form, QWidget* widget) : form_(form), widget_(widget), 
   widget_->setFont(standardFont());
   widget_->setMouseTracking(true);
   watchMoves(widget_);
+  // Its place and size come from move(): showing it must not size it to its contents first,
+  // which would measure its text in a font it is about to lose.
+  widget_->setAttribute(Qt::WA_Resized);
   widget_->show();
 }
 

@@ -179,7 +179,7 @@ double inkToward(const platform::Picture& picture, int direction) {
   {
     QPainter p(&image);
     p.scale(2, 2);
-    p.drawPicture(0, 0, *picture);
+    (*picture)(p);
   }
   const double ux[] = {0, 0, 1, -1, 1, -1, 1, -1};
   const double uy[] = {-1, 1, 0, 0, -1, 1, 1, -1};
@@ -199,7 +199,6 @@ TEST_F(MainWindowLayout, DirectionPicturesPointTheirWay) {
   for (int d = 1; d <= 8; ++d) {
     const platform::Picture& picture = form()->directionImage(d).picture();
     ASSERT_NE(picture, nullptr) << d;
-    EXPECT_EQ(picture->boundingRect(), QRect(0, 0, 32, 32)) << d;
     if (d <= 4)
       EXPECT_LT(inkToward(picture, d), 0) << "triangle " << d;
     else
