@@ -9,6 +9,7 @@
 #include "platform/canvas.h"
 #include "platform/colour.h"
 #include "platform/form.h"
+#include "platform/textrun.h"
 #include "platform/twips.h"
 
 namespace platform {
@@ -155,9 +156,15 @@ void Label::setAutoSize(bool autoSize) {
 }
 
 void Label::fit() {
-  const QFontMetricsF metrics(font_);
-  const double w = metrics.horizontalAdvance(text_) + 1;
-  const double h = metrics.height();
+  double w = 0, h = 0;
+  if (const TextRun* run = textRun(text_, font_)) {
+    w = run->width + 1;
+    h = run->height;
+  } else {
+    const QFontMetricsF metrics(font_);
+    w = metrics.horizontalAdvance(text_) + 1;
+    h = metrics.height();
+  }
   move(left(), top(), static_cast<int>(w * kTwipsPerPixel + 0.5),
        static_cast<int>(h * kTwipsPerPixel + 0.5));
 }
@@ -176,8 +183,22 @@ void Label::paint(QPainter& painter) const {
   const int horizontal = align_ == Align::Centre  ? Qt::AlignHCenter
                          : align_ == Align::Right ? Qt::AlignRight
                                                   : Qt::AlignLeft;
-  painter.setFont(font_);
   painter.setPen(toQColor(foreColour_));
+  // A line that fits is drawn from its glyphs; the rest is laid out in full.
+  if (const TextRun* run = textRun(text_, font_); run && run->width <= inner.width()) {
+    const qreal x = horizontal == Qt::AlignHCenter ? (inner.width() - run->width) / 2
+                    : horizontal == Qt::AlignRight ? inner.width() - run->width
+                                                   : 0;
+    const bool clip = run->height > inner.height();
+    if (clip) {
+      painter.save();
+      painter.setClipRect(inner, Qt::IntersectClip);
+    }
+    painter.drawGlyphRun(inner.topLeft() + QPointF(x, 0), run->glyphs);
+    if (clip) painter.restore();
+    return;
+  }
+  painter.setFont(font_);
   if (needsFullLayout(text_)) {
     painter.drawText(inner, horizontal | Qt::AlignTop | Qt::TextWordWrap, text_);
     return;

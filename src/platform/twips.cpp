@@ -26,7 +26,10 @@ QString resolve(const QString& family) {
 QFont font(const QString& family, double points, bool bold) {
   QFont f;
   f.setFamily(resolve(family));
-  f.setStyleHint(QFont::SansSerif);
+  // Latin text is drawn glyph by glyph without the optional ligatures and contextual forms of
+  // full shaping, which costs a window's first paint more than all its drawing; scripts that
+  // need shaping still get it.
+  f.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
   // Pixel sizes keep text in proportion to the twips layout whatever the screen's dpi.
   f.setPixelSize(static_cast<int>(points * 96.0 / 72.0 + 0.5));
   f.setBold(bold);

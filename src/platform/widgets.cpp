@@ -19,6 +19,7 @@
 #include "platform/canvas.h"
 #include "platform/colour.h"
 #include "platform/form.h"
+#include "platform/textrun.h"
 #include "platform/twips.h"
 
 namespace platform {
@@ -118,6 +119,7 @@ void Windowed::setEnabled(bool enabled) {
 }
 void Windowed::setFont(const QFont& font) {
   widget_->setFont(font);
+  noteLoadedFont(font);
 }
 void Windowed::bringToFront() {
   widget_->raise();

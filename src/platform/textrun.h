@@ -1,0 +1,28 @@
+// Single lines of plain text drawn straight from a face's glyphs, for labels. Each face (family,
+// weight, slant) is loaded once, at the first size asked of it or at the size of a font a
+// windowed control already uses; every other size is a copy of that one at the new size. That
+// skips matching the font again and shaping the text, which are most of the cost of showing a
+// label in a size not used before.
+#pragma once
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QString>
+
+namespace platform {
+
+struct TextRun {
+  QGlyphRun glyphs;  // first glyph at x = 0, baseline at the ascent below y = 0
+  qreal width = 0;   // advance of the whole line
+  qreal height = 0;  // ascent + descent
+};
+
+// The line `text` in `font`, or null where the text needs full layout: a character outside the
+// Latin letters or one the face lacks, a font not sized in pixels or with decorations. It stays
+// valid until the next call.
+const TextRun* textRun(const QString& text, const QFont& font);
+
+// Notes a font whose engine a control has loaded, so that other sizes of its face copy it.
+void noteLoadedFont(const QFont& font);
+
+}  // namespace platform
