@@ -170,11 +170,12 @@ double median(std::vector<double> values) {
   return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// Pairs of start-ups, the two kinds taking turns so that both meet the same machine state; the
-// medians of each kind and their ratios are reported.
+// Pairs of start-ups, the two kinds taking turns so that both meet the same machine state. The
+// medians of each kind are reported, and as ratios the medians of the pairs' ratios, which the
+// machine's drift from one pair to the next does not move.
 void BM_StartupAgainstFloor(benchmark::State& state) {
   const int pairs = static_cast<int>(state.range(0));
-  std::vector<double> formMs, floorMs, formKiB, floorKiB;
+  std::vector<double> formMs, floorMs, formKiB, floorKiB, timeRatios, memRatios;
   for (auto _ : state) {
     for (int i = 0; i < pairs; ++i) {
       const Sample form = runOnce("form1");
@@ -187,6 +188,8 @@ void BM_StartupAgainstFloor(benchmark::State& state) {
       floorMs.push_back(bare.ms);
       formKiB.push_back(form.kib);
       floorKiB.push_back(bare.kib);
+      timeRatios.push_back(form.ms / bare.ms);
+      memRatios.push_back(form.kib / bare.kib);
     }
     state.SetIterationTime(median(formMs) / 1000.0);
   }
@@ -194,13 +197,13 @@ void BM_StartupAgainstFloor(benchmark::State& state) {
   const double fKiB = median(formKiB), bKiB = median(floorKiB);
   state.counters["form1_ms"] = fMs;
   state.counters["floor_ms"] = bMs;
-  state.counters["time_ratio"] = fMs / bMs;
+  state.counters["time_ratio"] = median(timeRatios);
   state.counters["form1_MiB"] = fKiB / 1024.0;
   state.counters["floor_MiB"] = bKiB / 1024.0;
-  state.counters["mem_ratio"] = fKiB / bKiB;
+  state.counters["mem_ratio"] = median(memRatios);
 }
 BENCHMARK(BM_StartupAgainstFloor)
-    ->Arg(15)
+    ->Arg(41)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -114,6 +114,8 @@ void Label::setCaption(std::string caption) {
   if (caption == caption_) return;
   caption_ = std::move(caption);
   text_ = QString::fromStdString(caption_);
+  run_.reset();
+  runKnown_ = false;
   if (autoSize_) fit();
   changed();
 }
@@ -146,6 +148,8 @@ void Label::setBorder(bool border) {
 
 void Label::setFont(const QFont& font) {
   font_ = font;
+  run_.reset();
+  runKnown_ = false;
   if (autoSize_) fit();
   changed();
 }
@@ -155,9 +159,17 @@ void Label::setAutoSize(bool autoSize) {
   if (autoSize_) fit();
 }
 
+const TextRun* Label::laidOutRun() const {
+  if (!runKnown_) {
+    run_ = textRun(text_, font_);
+    runKnown_ = true;
+  }
+  return run_.get();
+}
+
 void Label::fit() {
   double w = 0, h = 0;
-  if (const TextRun* run = textRun(text_, font_)) {
+  if (const TextRun* run = laidOutRun()) {
     w = run->width + 1;
     h = run->height;
   } else {
@@ -183,9 +195,8 @@ void Label::paint(QPainter& painter) const {
   const int horizontal = align_ == Align::Centre  ? Qt::AlignHCenter
                          : align_ == Align::Right ? Qt::AlignRight
                                                   : Qt::AlignLeft;
-  painter.setPen(toQColor(foreColour_));
   // A line that fits is drawn from its glyphs; the rest is laid out in full.
-  if (const TextRun* run = textRun(text_, font_); run && run->width <= inner.width()) {
+  if (const TextRun* run = laidOutRun(); run && run->width <= inner.width()) {
     const qreal x = horizontal == Qt::AlignHCenter ? (inner.width() - run->width) / 2
                     : horizontal == Qt::AlignRight ? inner.width() - run->width
                                                    : 0;
@@ -194,11 +205,12 @@ void Label::paint(QPainter& painter) const {
       painter.save();
       painter.setClipRect(inner, Qt::IntersectClip);
     }
-    painter.drawGlyphRun(inner.topLeft() + QPointF(x, 0), run->glyphs);
+    drawTextRun(painter, inner.topLeft() + QPointF(x, 0), *run, toQColor(foreColour_));
     if (clip) painter.restore();
     return;
   }
   painter.setFont(font_);
+  painter.setPen(toQColor(foreColour_));
   if (needsFullLayout(text_)) {
     painter.drawText(inner, horizontal | Qt::AlignTop | Qt::TextWordWrap, text_);
     return;
@@ -245,8 +257,17 @@ void Line::set(int x1, int y1, int x2, int y2, int pixels, std::int32_t colour) 
 }
 
 void Line::paint(QPainter& painter) const {
+  const QPointF from(px(x1_), px(y1_)), to(px(x2_), px(y2_));
+  // A level or upright line covers the same pixels as its square-capped rectangle, which fills
+  // far faster than a stroke.
+  if ((x1_ == x2_) != (y1_ == y2_)) {
+    const double half = width_ / 2.0;
+    const QRectF box = QRectF(from, to).normalized().adjusted(-half, -half, half, half);
+    painter.fillRect(box, toQColor(colour_));
+    return;
+  }
   painter.setPen(QPen(toQColor(colour_), width_, Qt::SolidLine, Qt::SquareCap));
-  painter.drawLine(QPointF(px(x1_), px(y1_)), QPointF(px(x2_), px(y2_)));
+  painter.drawLine(from, to);
 }
 
 void Image::paint(QPainter& painter) const {

@@ -13,6 +13,7 @@ namespace platform {
 
 class Canvas;
 class Form;
+struct TextRun;
 
 class Graphic {
  public:
@@ -79,6 +80,8 @@ class Label final : public Graphic {
 
  private:
   void fit();
+  // The caption as one line of glyphs, or null where it needs full layout.
+  const TextRun* laidOutRun() const;
   std::string caption_;
   QString text_;
   std::string tag_;
@@ -89,6 +92,8 @@ class Label final : public Graphic {
   bool autoSize_ = false;
   Align align_ = Align::Left;
   QFont font_;
+  mutable std::shared_ptr<const TextRun> run_;
+  mutable bool runKnown_ = false;
 };
 
 enum class ShapeKind { Rectangle, Square, Oval, Circle };

@@ -2,11 +2,13 @@
 
 #include <QGuiApplication>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QPair>
 #include <QPointF>
 #include <QRawFont>
-#include <optional>
+#include <QTransform>
+#include <cmath>
 
 namespace platform {
 
@@ -50,10 +52,29 @@ bool plainText(const QString& text) {
 using SizeKey = QPair<FaceKey, int>;
 using RunKey = QPair<QString, QFont>;
 
+struct ImageKey {
+  quint64 run;
+  QRgb colour;
+  qreal ratio;  // device pixels per logical pixel
+  int fx, fy;   // the origin's place within a device pixel, in quarters
+  bool operator==(const ImageKey&) const = default;
+};
+
+size_t qHash(const ImageKey& key, size_t seed = 0) {
+  return qHashMulti(seed, key.run, key.colour, key.ratio, key.fx, key.fy);
+}
+
+// Lines up to this many device pixels are kept as images.
+constexpr int kImagePixels = 2048;
+
 struct Store {
   QHash<FaceKey, QRawFont> faces;  // the size each face was loaded at
   QHash<SizeKey, QRawFont> sizes;  // every size asked of it
-  QHash<RunKey, std::optional<TextRun>> runs;
+  QHash<RunKey, std::shared_ptr<const TextRun>> runs;
+  RunKey lastKey;  // the last line asked for: neighbours such as a board's cells often match
+  std::shared_ptr<const TextRun> lastRun;
+  QHash<ImageKey, QImage> images;
+  quint64 lastId = 0;
 };
 
 // Kept for the whole process: the engines it holds must never be released after the
@@ -86,13 +107,13 @@ QRawFont rawFont(const QFont& font) {
   return raw;
 }
 
-std::optional<TextRun> layOut(const QString& text, const QFont& font) {
+std::shared_ptr<const TextRun> layOut(const QString& text, const QFont& font) {
   const QRawFont raw = rawFont(font);
-  if (!raw.isValid()) return std::nullopt;
+  if (!raw.isValid()) return nullptr;
   const QList<quint32> glyphs = raw.glyphIndexesForString(text);
-  if (glyphs.size() != text.size() || glyphs.contains(0)) return std::nullopt;
+  if (glyphs.size() != text.size() || glyphs.contains(0)) return nullptr;
   const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
-  if (advances.size() != glyphs.size()) return std::nullopt;
+  if (advances.size() != glyphs.size()) return nullptr;
   const qreal ascent = raw.ascent();
   QList<QPointF> positions;
   positions.reserve(glyphs.size());
@@ -101,28 +122,68 @@ std::optional<TextRun> layOut(const QString& text, const QFont& font) {
     positions.append(QPointF(x, ascent));
     x += advance.x();
   }
-  TextRun run;
-  run.glyphs.setRawFont(raw);
-  run.glyphs.setGlyphIndexes(glyphs);
-  run.glyphs.setPositions(positions);
-  run.width = x;
-  run.height = ascent + raw.descent();
+  auto run = std::make_shared<TextRun>();
+  run->glyphs.setRawFont(raw);
+  run->glyphs.setGlyphIndexes(glyphs);
+  run->glyphs.setPositions(positions);
+  run->width = x;
+  run->height = ascent + raw.descent();
+  run->id = ++store().lastId;
   return run;
 }
 
 }  // namespace
 
-const TextRun* textRun(const QString& text, const QFont& font) {
+std::shared_ptr<const TextRun> textRun(const QString& text, const QFont& font) {
+  Store& s = store();
+  if (s.lastRun && text == s.lastKey.first && font == s.lastKey.second) return s.lastRun;
   if (!plainFont(font) || !plainText(text)) return nullptr;
-  auto& runs = store().runs;
   RunKey key{text, font};
-  auto it = runs.find(key);
-  if (it == runs.end()) {
+  auto it = s.runs.find(key);
+  if (it == s.runs.end()) {
     // Captions that change all the time (counters, the tip line) must not grow it without end.
-    if (runs.size() >= 1024) runs.clear();
-    it = runs.insert(std::move(key), layOut(text, font));
+    if (s.runs.size() >= 1024) s.runs.clear();
+    it = s.runs.insert(key, layOut(text, font));
   }
-  return it->has_value() ? &**it : nullptr;
+  s.lastKey = std::move(key);
+  s.lastRun = *it;
+  return *it;
+}
+
+void drawTextRun(QPainter& painter, QPointF origin, const TextRun& run, const QColor& colour) {
+  const QTransform& transform = painter.deviceTransform();
+  const qreal ratio = transform.m11();
+  const int width = static_cast<int>(std::ceil(run.width * ratio)) + 2;
+  const int height = static_cast<int>(std::ceil(run.height * ratio)) + 2;
+  // Only plain scaling and moving keep an image's pixels on the device's pixels.
+  if (transform.type() > QTransform::TxScale || transform.m22() != ratio ||
+      width * height > kImagePixels) {
+    painter.setPen(colour);
+    painter.drawGlyphRun(origin, run.glyphs);
+    return;
+  }
+  // The image starts at the device pixel holding the origin; the text sits within it at the
+  // origin's fraction of a pixel, a quarter pixel being as fine as glyphs are placed.
+  const QPointF device = transform.map(origin);
+  const QPointF corner(std::floor(device.x()), std::floor(device.y()));
+  const int fx = static_cast<int>((device.x() - corner.x()) * 4);
+  const int fy = static_cast<int>((device.y() - corner.y()) * 4);
+  auto& images = store().images;
+  ImageKey key{run.id, colour.rgba(), ratio, fx, fy};
+  auto it = images.find(key);
+  if (it == images.end()) {
+    if (images.size() >= 1024) images.clear();
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(ratio);
+    {
+      QPainter p(&image);
+      p.setPen(colour);
+      p.drawGlyphRun(QPointF(fx / 4.0, fy / 4.0) / ratio, run.glyphs);
+    }
+    it = images.insert(std::move(key), std::move(image));
+  }
+  painter.drawImage(transform.inverted().map(corner), *it);
 }
 
 void noteLoadedFont(const QFont& font) {

@@ -5,9 +5,13 @@
 // label in a size not used before.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QGlyphRun>
+#include <QPainter>
+#include <QPointF>
 #include <QString>
+#include <memory>
 
 namespace platform {
 
@@ -15,12 +19,17 @@ struct TextRun {
   QGlyphRun glyphs;  // first glyph at x = 0, baseline at the ascent below y = 0
   qreal width = 0;   // advance of the whole line
   qreal height = 0;  // ascent + descent
+  quint64 id = 0;    // never shared by two runs
 };
 
 // The line `text` in `font`, or null where the text needs full layout: a character outside the
-// Latin letters or one the face lacks, a font not sized in pixels or with decorations. It stays
-// valid until the next call.
-const TextRun* textRun(const QString& text, const QFont& font);
+// Latin letters or one the face lacks, a font not sized in pixels or with decorations.
+std::shared_ptr<const TextRun> textRun(const QString& text, const QFont& font);
+
+// Draws `run` with its top left at `origin`. Short lines are drawn once into an image per colour
+// and position within a pixel and copied from then on: a board is 180 of them, and copying an
+// image costs less than drawing glyphs.
+void drawTextRun(QPainter& painter, QPointF origin, const TextRun& run, const QColor& colour);
 
 // Notes a font whose engine a control has loaded, so that other sizes of its face copy it.
 void noteLoadedFont(const QFont& font);

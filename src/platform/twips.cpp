@@ -30,6 +30,7 @@ QFont font(const QString& family, double points, bool bold) {
   // full shaping, which costs a window's first paint more than all its drawing; scripts that
   // need shaping still get it.
   f.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
+  f.setHintingPreference(QFont::PreferNoHinting);
   // Pixel sizes keep text in proportion to the twips layout whatever the screen's dpi.
   f.setPixelSize(static_cast<int>(points * 96.0 / 72.0 + 0.5));
   f.setBold(bold);
