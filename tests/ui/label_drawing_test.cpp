@@ -158,10 +158,10 @@ TEST_F(LabelDrawing, AutoSizeFitsTheCaptionInItsFont) {
   for (const char* caption : {"Score", "", "Cafe\u0301"}) {
     label().setCaption(caption);
     const QFontMetricsF metrics(font);
-    EXPECT_NEAR(label().width(),
-                (metrics.horizontalAdvance(QString::fromUtf8(caption)) + 1) *
-                    platform::kTwipsPerPixel,
-                platform::kTwipsPerPixel)
+    EXPECT_NEAR(
+        label().width(),
+        (metrics.horizontalAdvance(QString::fromUtf8(caption)) + 1) * platform::kTwipsPerPixel,
+        platform::kTwipsPerPixel)
         << caption;
     EXPECT_NEAR(label().height(), metrics.height() * platform::kTwipsPerPixel,
                 platform::kTwipsPerPixel)
