@@ -112,7 +112,9 @@ std::shared_ptr<const TextRun> layOut(const QString& text, const QFont& font) {
   if (!raw.isValid()) return nullptr;
   const QList<quint32> glyphs = raw.glyphIndexesForString(text);
   if (glyphs.size() != text.size() || glyphs.contains(0)) return nullptr;
-  const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+  // A single glyph has no pair to kern, and reading a size's kerning table is not free.
+  const QList<QPointF> advances = raw.advancesForGlyphIndexes(
+      glyphs, glyphs.size() > 1 ? QRawFont::KernedAdvances : QRawFont::SeparateAdvances);
   if (advances.size() != glyphs.size()) return nullptr;
   const qreal ascent = raw.ascent();
   QList<QPointF> positions;
