@@ -47,11 +47,18 @@ void Canvas::invalidate(const QRect& area) {
   // A canvas that is not shown repaints nothing (Qt drops the update), and paints all when shown.
   if (!isVisible()) return;
   pendingBox_ |= area;
-  update(++pendingCount_ <= kSeparateAreas ? area : pendingBox_);
+  if (++pendingCount_ <= kSeparateAreas) {
+    update(area);
+    return;
+  }
+  // Asking again for an area already asked for costs Qt a merge of regions and changes nothing.
+  if (requestedBox_.contains(pendingBox_)) return;
+  requestedBox_ = pendingBox_;
+  update(pendingBox_);
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {
-  pendingBox_ = QRect();
+  pendingBox_ = requestedBox_ = QRect();
   pendingCount_ = 0;
   QPainter painter(this);
   painter.fillRect(event->rect(), background_);

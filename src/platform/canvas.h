@@ -39,7 +39,8 @@ class Canvas final : public QWidget {
   std::vector<Graphic*> graphics_;
   QColor background_;
   Graphic* pressed_ = nullptr;
-  QRect pendingBox_;  // the areas changed since the last paint
+  QRect pendingBox_;    // the areas changed since the last paint
+  QRect requestedBox_;  // the box last asked to be repainted
   int pendingCount_ = 0;
 };
 

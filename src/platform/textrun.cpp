@@ -8,7 +8,10 @@
 #include <QPointF>
 #include <QRawFont>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -50,7 +53,6 @@ bool plainText(const QString& text) {
 }
 
 using SizeKey = QPair<FaceKey, int>;
-using RunKey = QPair<QString, QFont>;
 
 struct ImageKey {
   quint64 run;
@@ -70,9 +72,10 @@ constexpr int kImagePixels = 2048;
 struct Store {
   QHash<FaceKey, QRawFont> faces;  // the size each face was loaded at
   QHash<SizeKey, QRawFont> sizes;  // every size asked of it
-  QHash<RunKey, std::shared_ptr<const TextRun>> runs;
-  RunKey lastKey;  // the last line asked for: neighbours such as a board's cells often match
-  std::shared_ptr<const TextRun> lastRun;
+  // The lines laid out, by font: a window has a few fonts, and the labels sharing one (a board's
+  // cells) share its copy, which compares at once.
+  std::vector<std::pair<QFont, QHash<QString, std::shared_ptr<const TextRun>>>> runs;
+  int runCount = 0;
   QHash<ImageKey, QImage> images;
   quint64 lastId = 0;
 };
@@ -137,19 +140,20 @@ std::shared_ptr<const TextRun> layOut(const QString& text, const QFont& font) {
 }  // namespace
 
 std::shared_ptr<const TextRun> textRun(const QString& text, const QFont& font) {
-  Store& s = store();
-  if (s.lastRun && text == s.lastKey.first && font == s.lastKey.second) return s.lastRun;
   if (!plainFont(font) || !plainText(text)) return nullptr;
-  RunKey key{text, font};
-  auto it = s.runs.find(key);
-  if (it == s.runs.end()) {
-    // Captions that change all the time (counters, the tip line) must not grow it without end.
-    if (s.runs.size() >= 1024) s.runs.clear();
-    it = s.runs.insert(key, layOut(text, font));
+  Store& s = store();
+  auto byFont = std::find_if(s.runs.begin(), s.runs.end(),
+                             [&](const auto& entry) { return entry.first == font; });
+  if (byFont == s.runs.end()) byFont = s.runs.insert(s.runs.end(), {font, {}});
+  auto& lines = byFont->second;
+  if (const auto it = lines.constFind(text); it != lines.constEnd()) return *it;
+  // Captions that change all the time (counters, the tip line) must not grow it without end.
+  if (s.runCount >= 1024) {
+    for (auto& entry : s.runs) entry.second.clear();
+    s.runCount = 0;
   }
-  s.lastKey = std::move(key);
-  s.lastRun = *it;
-  return *it;
+  ++s.runCount;
+  return *lines.insert(text, layOut(text, font));
 }
 
 void drawTextRun(QPainter& painter, QPointF origin, const TextRun& run, const QColor& colour) {
