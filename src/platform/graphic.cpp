@@ -58,6 +58,16 @@ bool needsFullLayout(const QString& text) {
   return false;
 }
 
+// A one-pixel border just inside `outer`, as four filled edges: the same pixels as stroking the
+// rectangle at one device pixel per logical pixel, square corners at any ratio, and far faster.
+void frame(QPainter& painter, const QRectF& outer, const QColor& colour) {
+  const qreal l = outer.left(), t = outer.top(), w = outer.width(), h = outer.height();
+  painter.fillRect(QRectF(l, t, w, 1), colour);
+  painter.fillRect(QRectF(l, t + h - 1, w, 1), colour);
+  painter.fillRect(QRectF(l, t, 1, h), colour);
+  painter.fillRect(QRectF(l + w - 1, t, 1, h), colour);
+}
+
 // The forms' standard font, resolved once: a window makes hundreds of labels. It is kept for the
 // whole process, so it is never destroyed after the application that made it.
 const QFont& labelFont() {
@@ -186,9 +196,7 @@ void Label::paint(QPainter& painter) const {
   if (!transparent_) painter.fillRect(box, toQColor(backColour_));
   QRectF inner = box;
   if (border_) {
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    frame(painter, box, Qt::black);
     inner = box.adjusted(1, 1, -1, -1);
   }
   if (text_.isEmpty()) return;
@@ -235,19 +243,27 @@ void Shape::paint(QPainter& painter) const {
     box = QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
   }
   const bool round = kind_ == ShapeKind::Oval || kind_ == ShapeKind::Circle;
-  auto draw = [&](const QBrush& brush, const QPen& pen) {
+  // A rectangle's fill differs from a filled path only under its border, which covers it: filling
+  // the rectangle is much the faster.
+  auto fill = [&](const QBrush& brush) {
+    if (!round) {
+      painter.fillRect(box, brush);
+      return;
+    }
     painter.setBrush(brush);
-    painter.setPen(pen);
-    if (round)
-      painter.drawEllipse(box);
-    else
-      painter.drawRect(box);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(box);
   };
-  if (opaque_) draw(toQColor(backColour_), Qt::NoPen);
-  if (fillStyle_ == FillStyle::Solid) draw(toQColor(fillColour_), Qt::NoPen);
-  if (fillStyle_ == FillStyle::HorizontalLine)
-    draw(QBrush(toQColor(fillColour_), Qt::HorPattern), Qt::NoPen);
-  draw(Qt::NoBrush, QPen(toQColor(borderColour_), 1));
+  if (opaque_) fill(toQColor(backColour_));
+  if (fillStyle_ == FillStyle::Solid) fill(toQColor(fillColour_));
+  if (fillStyle_ == FillStyle::HorizontalLine) fill(QBrush(toQColor(fillColour_), Qt::HorPattern));
+  if (!round) {
+    frame(painter, box.adjusted(-0.5, -0.5, 0.5, 0.5), toQColor(borderColour_));
+    return;
+  }
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(toQColor(borderColour_), 1));
+  painter.drawEllipse(box);
 }
 
 void Line::set(int x1, int y1, int x2, int y2, int pixels, std::int32_t colour) {
@@ -279,11 +295,7 @@ void Image::paint(QPainter& painter) const {
     (*picture_)(painter);
     painter.restore();
   }
-  if (border_) {
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
-  }
+  if (border_) frame(painter, box, Qt::black);
 }
 
 }  // namespace platform

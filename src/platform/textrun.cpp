@@ -66,8 +66,14 @@ size_t qHash(const ImageKey& key, size_t seed = 0) {
   return qHashMulti(seed, key.run, key.colour, key.ratio, key.fx, key.fy);
 }
 
-// Lines up to this many device pixels are kept as images.
-constexpr int kImagePixels = 2048;
+// Lines up to this many device pixels, margins included, are kept as images.
+constexpr int kImagePixels = 4096;
+
+// A line's ink in one colour, cut to the pixels it covers.
+struct Sprite {
+  QImage image;   // null where the line has no ink
+  QPoint offset;  // of the image's first pixel from the device pixel holding the origin
+};
 
 struct Store {
   QHash<FaceKey, QRawFont> faces;  // the size each face was loaded at
@@ -76,7 +82,7 @@ struct Store {
   // cells) share its copy, which compares at once.
   std::vector<std::pair<QFont, QHash<QString, std::shared_ptr<const TextRun>>>> runs;
   int runCount = 0;
-  QHash<ImageKey, QImage> images;
+  QHash<ImageKey, Sprite> images;
   quint64 lastId = 0;
 };
 
@@ -159,8 +165,10 @@ std::shared_ptr<const TextRun> textRun(const QString& text, const QFont& font) {
 void drawTextRun(QPainter& painter, QPointF origin, const TextRun& run, const QColor& colour) {
   const QTransform& transform = painter.deviceTransform();
   const qreal ratio = transform.m11();
-  const int width = static_cast<int>(std::ceil(run.width * ratio)) + 2;
-  const int height = static_cast<int>(std::ceil(run.height * ratio)) + 2;
+  // Room around the line for glyphs reaching past their advance or above the ascent.
+  const int margin = std::max(2, static_cast<int>(std::ceil(run.height * ratio / 4)));
+  const int width = static_cast<int>(std::ceil(run.width * ratio)) + 2 * margin;
+  const int height = static_cast<int>(std::ceil(run.height * ratio)) + 2 * margin;
   // Only plain scaling and moving keep an image's pixels on the device's pixels.
   if (transform.type() > QTransform::TxScale || transform.m22() != ratio ||
       width * height > kImagePixels) {
@@ -168,10 +176,11 @@ void drawTextRun(QPainter& painter, QPointF origin, const TextRun& run, const QC
     painter.drawGlyphRun(origin, run.glyphs);
     return;
   }
-  // The image starts at the device pixel holding the origin; the text sits within it at the
-  // origin's fraction of a pixel, a quarter pixel being as fine as glyphs are placed.
+  // The text sits at the origin's fraction of a device pixel, a quarter pixel being as fine as
+  // glyphs are placed.
   const QPointF device = transform.map(origin);
-  const QPointF corner(std::floor(device.x()), std::floor(device.y()));
+  const QPoint corner(static_cast<int>(std::floor(device.x())),
+                      static_cast<int>(std::floor(device.y())));
   const int fx = static_cast<int>((device.x() - corner.x()) * 4);
   const int fy = static_cast<int>((device.y() - corner.y()) * 4);
   auto& images = store().images;
@@ -185,11 +194,26 @@ void drawTextRun(QPainter& painter, QPointF origin, const TextRun& run, const QC
     {
       QPainter p(&image);
       p.setPen(colour);
-      p.drawGlyphRun(QPointF(fx / 4.0, fy / 4.0) / ratio, run.glyphs);
+      p.drawGlyphRun(QPointF(margin + fx / 4.0, margin + fy / 4.0) / ratio, run.glyphs);
     }
-    it = images.insert(std::move(key), std::move(image));
+    // Copying fewer pixels is the point: keep only those with ink.
+    QRect ink;
+    for (int y = 0; y < height; ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = 0; x < width; ++x) {
+        if (qAlpha(line[x]) != 0) ink |= QRect(x, y, 1, 1);
+      }
+    }
+    Sprite sprite;
+    if (!ink.isEmpty()) {
+      sprite.image = image.copy(ink);
+      sprite.image.setDevicePixelRatio(ratio);
+      sprite.offset = ink.topLeft() - QPoint(margin, margin);
+    }
+    it = images.insert(std::move(key), std::move(sprite));
   }
-  painter.drawImage(transform.inverted().map(corner), *it);
+  if (it->image.isNull()) return;
+  painter.drawImage(transform.inverted().map(QPointF(corner + it->offset)), it->image);
 }
 
 void noteLoadedFont(const QFont& font) {

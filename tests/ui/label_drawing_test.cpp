@@ -81,6 +81,8 @@ TEST_F(LabelDrawing, CaptionsLandWhereTheirAlignmentPutsThem) {
       {"X", platform::font(QStringLiteral("MS Sans Serif"), 13.5, true)},
       {"Score", platform::font(QStringLiteral("MS Sans Serif"), 18)},
       {"Words left: 12", platform::standardFont()},
+      // Descenders and accented capitals, at the edges of the line.
+      {"jig \u00c5\u00ca\u00cf", platform::font(QStringLiteral("MS Sans Serif"), 24)},
       {"Caf\u00e9 NA\u00cfVE", platform::font(QStringLiteral("MS Sans Serif"), 15, true)},
       // A combining mark needs full shaping.
       {"Cafe\u0301", platform::font(QStringLiteral("MS Sans Serif"), 18)},
@@ -149,6 +151,25 @@ TEST_F(LabelDrawing, DrawsInPlaceAtTwiceThePixelRatio) {
   EXPECT_NEAR(twice.center().x() / 2.0, single.center().x(), 1.0);
   EXPECT_NEAR(twice.center().y() / 2.0, single.center().y(), 1.0);
   EXPECT_NEAR(twice.width() / 2.0, single.width(), 1.5);
+}
+
+TEST_F(LabelDrawing, BordersHaveSquareCornersAtEveryPixelRatio) {
+  label().setBorder(true);
+  label().setCaption("");
+  for (const qreal ratio : {1.0, 2.0}) {
+    const QImage image = drawn(ratio);
+    const int l = static_cast<int>(20 * ratio), t = static_cast<int>(20 * ratio);
+    const int r = static_cast<int>(280 * ratio) - 1, b = static_cast<int>(60 * ratio) - 1;
+    for (const QPoint corner : {QPoint(l, t), QPoint(r, t), QPoint(l, b), QPoint(r, b)}) {
+      EXPECT_EQ(image.pixelColor(corner), Qt::black)
+          << ratio << " " << corner.x() << "," << corner.y();
+    }
+    EXPECT_EQ(image.pixelColor(l - 1, t - 1), Qt::white) << ratio;
+    const int edge = static_cast<int>(ratio);  // one logical pixel
+    EXPECT_EQ(image.pixelColor(l + edge - 1, t + edge - 1), Qt::black) << ratio;
+    EXPECT_EQ(image.pixelColor(l + edge, t + edge), Qt::white) << ratio << ": one pixel wide";
+    EXPECT_EQ(ink(image), QRect(QPoint(l, t), QPoint(r, b))) << ratio;
+  }
 }
 
 TEST_F(LabelDrawing, AutoSizeFitsTheCaptionInItsFont) {
