@@ -27,7 +27,7 @@ void Canvas::add(Graphic* graphic) {
 void Canvas::removeGraphic(Graphic* graphic) {
   std::erase(graphics_, graphic);
   if (pressed_ == graphic) pressed_ = nullptr;
-  update(graphic->bounds().toAlignedRect().adjusted(-3, -3, 3, 3));
+  update(graphic->area());
 }
 
 void Canvas::setBackground(const QColor& colour) {
@@ -62,9 +62,9 @@ void Canvas::paintEvent(QPaintEvent* event) {
   pendingCount_ = 0;
   QPainter painter(this);
   painter.fillRect(event->rect(), background_);
-  const QRectF dirty = event->rect();
+  const QRect dirty = event->rect();
   for (const Graphic* g : graphics_) {
-    if (g->visible() && g->bounds().adjusted(-3, -3, 3, 3).intersects(dirty)) g->paint(painter);
+    if (g->visible() && g->area().intersects(dirty)) g->paint(painter);
   }
 }
 

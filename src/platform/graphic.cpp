@@ -91,6 +91,8 @@ void Graphic::move(int left, int top, int width, int height) {
   top_ = top;
   width_ = width;
   height_ = height;
+  // Lines 3 pixels wide reach past their bounds.
+  area_ = bounds().toAlignedRect().adjusted(-3, -3, 3, 3);
   changed();
 }
 
@@ -113,8 +115,7 @@ void Graphic::mouseMove() {
 }
 
 void Graphic::changed() {
-  // Lines 3 pixels wide reach past their bounds.
-  canvas_.invalidate(bounds().toAlignedRect().adjusted(-3, -3, 3, 3));
+  canvas_.invalidate(area_);
 }
 
 Label::Label(Form& form)
@@ -123,7 +124,7 @@ Label::Label(Form& form)
 void Label::setCaption(std::string caption) {
   if (caption == caption_) return;
   caption_ = std::move(caption);
-  text_ = QString::fromStdString(caption_);
+  textKnown_ = false;
   run_.reset();
   runKnown_ = false;
   if (autoSize_) fit();
@@ -169,9 +170,17 @@ void Label::setAutoSize(bool autoSize) {
   if (autoSize_) fit();
 }
 
+const QString& Label::text() const {
+  if (!textKnown_) {
+    text_ = QString::fromStdString(caption_);
+    textKnown_ = true;
+  }
+  return text_;
+}
+
 const TextRun* Label::laidOutRun() const {
   if (!runKnown_) {
-    run_ = textRun(text_, font_);
+    run_ = textRun(caption_, font_);
     runKnown_ = true;
   }
   return run_.get();
@@ -184,7 +193,7 @@ void Label::fit() {
     h = run->height;
   } else {
     const QFontMetricsF metrics(font_);
-    w = metrics.horizontalAdvance(text_) + 1;
+    w = metrics.horizontalAdvance(text()) + 1;
     h = metrics.height();
   }
   move(left(), top(), static_cast<int>(w * kTwipsPerPixel + 0.5),
@@ -199,7 +208,7 @@ void Label::paint(QPainter& painter) const {
     frame(painter, box, Qt::black);
     inner = box.adjusted(1, 1, -1, -1);
   }
-  if (text_.isEmpty()) return;
+  if (caption_.empty()) return;
   const int horizontal = align_ == Align::Centre  ? Qt::AlignHCenter
                          : align_ == Align::Right ? Qt::AlignRight
                                                   : Qt::AlignLeft;
@@ -219,13 +228,14 @@ void Label::paint(QPainter& painter) const {
   }
   painter.setFont(font_);
   painter.setPen(toQColor(foreColour_));
-  if (needsFullLayout(text_)) {
-    painter.drawText(inner, horizontal | Qt::AlignTop | Qt::TextWordWrap, text_);
+  const QString& text = this->text();
+  if (needsFullLayout(text)) {
+    painter.drawText(inner, horizontal | Qt::AlignTop | Qt::TextWordWrap, text);
     return;
   }
   // Word-wrapped to the inner width, aligned, top first, as drawText lays it out; and, as there,
   // clipped to the label only where it does not fit.
-  const QStaticText& laid = laidOut(text_, font_, inner.width(), horizontal);
+  const QStaticText& laid = laidOut(text, font_, inner.width(), horizontal);
   const QSizeF size = laid.size();
   const bool clip = size.width() > inner.width() || size.height() > inner.height();
   if (clip) {

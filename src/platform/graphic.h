@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <cstdint>
@@ -28,7 +29,8 @@ class Graphic {
   int top() const { return top_; }
   int width() const { return width_; }
   int height() const { return height_; }
-  QRectF bounds() const;  // logical pixels
+  QRectF bounds() const;                       // logical pixels
+  const QRect& area() const { return area_; }  // the pixels it may draw on
 
   bool visible() const { return visible_; }
   void setVisible(bool visible);
@@ -49,6 +51,7 @@ class Graphic {
 
  private:
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  QRect area_{-3, -3, 6, 6};  // what a change repaints
   bool visible_ = true;
 };
 
@@ -82,8 +85,10 @@ class Label final : public Graphic {
   void fit();
   // The caption as one line of glyphs, or null where it needs full layout.
   const TextRun* laidOutRun() const;
+  const QString& text() const;  // the caption for Qt's text layout, made when first needed
   std::string caption_;
-  QString text_;
+  mutable QString text_;
+  mutable bool textKnown_ = false;
   std::string tag_;
   std::int32_t foreColour_;
   std::int32_t backColour_;

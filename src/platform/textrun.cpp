@@ -10,6 +10,8 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -75,12 +77,24 @@ struct Sprite {
   QPoint offset;  // of the image's first pixel from the device pixel holding the origin
 };
 
+// Looks a line up by its UTF-8 bytes without copying them.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+struct FontRuns {
+  QFont font;
+  bool plain;  // drawn glyph by glyph
+  std::unordered_map<std::string, std::shared_ptr<const TextRun>, TextHash, std::equal_to<>> lines;
+};
+
 struct Store {
   QHash<FaceKey, QRawFont> faces;  // the size each face was loaded at
   QHash<SizeKey, QRawFont> sizes;  // every size asked of it
   // The lines laid out, by font: a window has a few fonts, and the labels sharing one (a board's
   // cells) share its copy, which compares at once.
-  std::vector<std::pair<QFont, QHash<QString, std::shared_ptr<const TextRun>>>> runs;
+  std::vector<FontRuns> runs;
   int runCount = 0;
   QHash<ImageKey, Sprite> images;
   quint64 lastId = 0;
@@ -145,21 +159,24 @@ std::shared_ptr<const TextRun> layOut(const QString& text, const QFont& font) {
 
 }  // namespace
 
-std::shared_ptr<const TextRun> textRun(const QString& text, const QFont& font) {
-  if (!plainFont(font) || !plainText(text)) return nullptr;
+std::shared_ptr<const TextRun> textRun(std::string_view text, const QFont& font) {
   Store& s = store();
   auto byFont = std::find_if(s.runs.begin(), s.runs.end(),
-                             [&](const auto& entry) { return entry.first == font; });
-  if (byFont == s.runs.end()) byFont = s.runs.insert(s.runs.end(), {font, {}});
-  auto& lines = byFont->second;
-  if (const auto it = lines.constFind(text); it != lines.constEnd()) return *it;
+                             [&](const FontRuns& entry) { return entry.font == font; });
+  if (byFont == s.runs.end()) byFont = s.runs.insert(s.runs.end(), {font, plainFont(font), {}});
+  if (!byFont->plain) return nullptr;
+  auto& lines = byFont->lines;
+  if (const auto it = lines.find(text); it != lines.end()) return it->second;
   // Captions that change all the time (counters, the tip line) must not grow it without end.
   if (s.runCount >= 1024) {
-    for (auto& entry : s.runs) entry.second.clear();
+    for (FontRuns& entry : s.runs) entry.lines.clear();
     s.runCount = 0;
   }
   ++s.runCount;
-  return *lines.insert(text, layOut(text, font));
+  const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  auto run = plainText(line) ? layOut(line, font) : nullptr;
+  lines.emplace(std::string(text), run);
+  return run;
 }
 
 void drawTextRun(QPainter& painter, QPointF origin, const TextRun& run, const QColor& colour) {

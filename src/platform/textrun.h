@@ -12,6 +12,7 @@
 #include <QPointF>
 #include <QString>
 #include <memory>
+#include <string_view>
 
 namespace platform {
 
@@ -22,9 +23,9 @@ struct TextRun {
   quint64 id = 0;    // never shared by two runs
 };
 
-// The line `text` in `font`, or null where the text needs full layout: a character outside the
-// Latin letters or one the face lacks, a font not sized in pixels or with decorations.
-std::shared_ptr<const TextRun> textRun(const QString& text, const QFont& font);
+// The line `text` (UTF-8) in `font`, or null where the text needs full layout: a character
+// outside the Latin letters or one the face lacks, a font not sized in pixels or with decorations.
+std::shared_ptr<const TextRun> textRun(std::string_view text, const QFont& font);
 
 // Draws `run` with its top left at `origin`. Short lines are drawn once into an image per colour
 // and position within a pixel and copied from then on: a board is 180 of them, and copying an
