@@ -16,9 +16,9 @@ namespace platform {
 
 namespace {
 
-// Laid-out captions, shared by every label that shows the same text in the same font, width and
-// alignment: the grid's 180 cells need only the 26 letters and "X". Laying text out is most of
-// the cost of painting a label, and a window repaints every label under a changed area.
+// Captions laid out in full (wrapped, or beyond the Latin letters), shared by every label that
+// shows the same text in the same font, width and alignment: laying text out is most of the cost
+// of painting such a label, and a window repaints every label under a changed area.
 struct TextKey {
   QString text;
   QFont font;
