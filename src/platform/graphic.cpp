@@ -266,7 +266,9 @@ void Shape::paint(QPainter& painter) const {
   };
   if (opaque_) fill(toQColor(backColour_));
   if (fillStyle_ == FillStyle::Solid) fill(toQColor(fillColour_));
-  if (fillStyle_ == FillStyle::HorizontalLine) fill(QBrush(toQColor(fillColour_), Qt::HorPattern));
+  // Lines in the colour of an opaque back leave it as it is.
+  if (fillStyle_ == FillStyle::HorizontalLine && !(opaque_ && fillColour_ == backColour_))
+    fill(QBrush(toQColor(fillColour_), Qt::HorPattern));
   if (!round) {
     frame(painter, box.adjusted(-0.5, -0.5, 0.5, 0.5), toQColor(borderColour_));
     return;
