@@ -1,0 +1,106 @@
+// Changes reach the screen: whatever controls change between two paints, the next paint the event
+// loop makes shows them all.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QScreen>
+#include <QWindow>
+
+#include "platform/canvas.h"
+#include "platform/desktop.h"
+#include "platform/form.h"
+#include "platform/graphic.h"
+#include "scripted.h"
+
+namespace {
+
+constexpr int kColumns = 10, kRows = 6;
+
+struct GridControls {
+  explicit GridControls(platform::Form& form) : Cell(form, kColumns * kRows) {
+    for (int i = 0; i < Cell.count(); ++i) {
+      Cell(i).move(150 + 600 * (i % kColumns), 150 + 450 * (i / kColumns), 600, 450);
+      Cell(i).setCaption("X");
+      Cell(i).setForeColour(0);
+      Cell(i).setTransparent(true);
+      Cell(i).setAlignment(platform::Align::Centre);
+    }
+  }
+  platform::ControlArray<platform::Label> Cell;
+};
+
+class GridForm final : public platform::FormOf<GridControls> {
+ public:
+  explicit GridForm(platform::Desktop& desktop) : FormOf(desktop, "GridForm") {}
+
+ protected:
+  platform::WindowStyle style() const override {
+    platform::WindowStyle s;
+    s.caption = QStringLiteral("Grid");
+    s.clientWidth = 6300;
+    s.clientHeight = 3000;
+    s.backColour = 0x00FFFFFF;
+    return s;
+  }
+};
+
+class CanvasRepaint : public testing::Test {
+ protected:
+  CanvasRepaint() {
+    form.show();
+    QWindow* window = form.window()->windowHandle();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window && window->isExposed()) && waited.elapsed() < 2000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    settle();
+  }
+  // Lets the event loop make the paints asked for.
+  void settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  }
+  // What the window shows, against what drawing it whole gives.
+  void expectScreenShowsEverything(const char* what) {
+    QWidget& canvas = form.canvas();
+    const QPoint at = canvas.mapTo(form.window(), QPoint(0, 0));
+    const QImage shown =
+        form.window()
+            ->screen()
+            ->grabWindow(form.window()->winId(), at.x(), at.y(), canvas.width(), canvas.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    const QImage whole = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), whole.size()) << what;
+    EXPECT_TRUE(shown == whole) << what;
+  }
+
+  ScriptedServices services;
+  platform::Desktop desktop{services, "lumenquill"};
+  GridForm form{desktop};
+};
+
+TEST_F(CanvasRepaint, EveryChangedControlIsRepainted) {
+  expectScreenShowsEverything("first paint");
+  // A few changes, each its own area.
+  for (int i : {0, 17, 59}) form->Cell(i).setCaption("W");
+  settle();
+  expectScreenShowsEverything("a few changes");
+  // Every cell, in an order that grows the box of changes in every direction.
+  for (int n = 0; n < kColumns * kRows; ++n) {
+    const int i = (n * 37) % (kColumns * kRows);
+    form->Cell(i).setCaption(std::string(1, static_cast<char>('A' + n % 26)));
+    if (n % 7 == 0) form->Cell(i).setForeColour(0x000000FF);
+  }
+  settle();
+  expectScreenShowsEverything("every cell");
+  // Changes again after that paint, inside the area painted last.
+  form->Cell(33).setCaption("M");
+  for (int i = 0; i < 12; ++i) form->Cell(i).setForeColour(0x00FF0000);
+  settle();
+  expectScreenShowsEverything("after a full repaint");
+}
+
+}  // namespace
