@@ -13,6 +13,7 @@
 #include "platform/form.h"
 #include "platform/graphic.h"
 #include "scripted.h"
+#include "whiteform.h"
 
 namespace {
 
@@ -29,21 +30,6 @@ struct GridControls {
     }
   }
   platform::ControlArray<platform::Label> Cell;
-};
-
-class GridForm final : public platform::FormOf<GridControls> {
- public:
-  explicit GridForm(platform::Desktop& desktop) : FormOf(desktop, "GridForm") {}
-
- protected:
-  platform::WindowStyle style() const override {
-    platform::WindowStyle s;
-    s.caption = QStringLiteral("Grid");
-    s.clientWidth = 6300;
-    s.clientHeight = 3000;
-    s.backColour = 0x00FFFFFF;
-    return s;
-  }
 };
 
 class CanvasRepaint : public testing::Test {
@@ -79,7 +65,7 @@ class CanvasRepaint : public testing::Test {
 
   ScriptedServices services;
   platform::Desktop desktop{services, "lumenquill"};
-  GridForm form{desktop};
+  WhiteForm<GridControls> form{desktop, 6300, 3000};
 };
 
 TEST_F(CanvasRepaint, EveryChangedControlIsRepainted) {

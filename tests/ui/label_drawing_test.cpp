@@ -13,27 +13,13 @@
 #include "platform/graphic.h"
 #include "platform/twips.h"
 #include "scripted.h"
+#include "whiteform.h"
 
 namespace {
 
 struct LabelControls {
   explicit LabelControls(platform::Form& form) : Caption(form) {}
   platform::Label Caption;
-};
-
-class LabelForm final : public platform::FormOf<LabelControls> {
- public:
-  explicit LabelForm(platform::Desktop& desktop) : FormOf(desktop, "LabelForm") {}
-
- protected:
-  platform::WindowStyle style() const override {
-    platform::WindowStyle s;
-    s.caption = QStringLiteral("Labels");
-    s.clientWidth = 4500;
-    s.clientHeight = 1500;
-    s.backColour = 0x00FFFFFF;
-    return s;
-  }
 };
 
 // The smallest rectangle holding every dark grey or black pixel.
@@ -69,7 +55,7 @@ class LabelDrawing : public testing::Test {
 
   ScriptedServices services;
   platform::Desktop desktop{services, "lumenquill"};
-  LabelForm form{desktop};
+  WhiteForm<LabelControls> form{desktop, 4500, 1500};
 };
 
 // Whatever way a caption is drawn, it lands where a full text layout in the same box puts it.
