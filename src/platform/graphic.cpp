@@ -68,6 +68,11 @@ void frame(QPainter& painter, const QRectF& outer, const QColor& colour) {
   painter.fillRect(QRectF(l + w - 1, t, 1, h), colour);
 }
 
+// The pixels a control with these bounds may draw on: lines 3 pixels wide reach past them.
+QRect areaOf(const QRectF& bounds) {
+  return bounds.toAlignedRect().adjusted(-3, -3, 3, 3);
+}
+
 // The forms' standard font, resolved once: a window makes hundreds of labels. It is kept for the
 // whole process, so it is never destroyed after the application that made it.
 const QFont& labelFont() {
@@ -77,7 +82,7 @@ const QFont& labelFont() {
 
 }  // namespace
 
-Graphic::Graphic(Form& form) : canvas_(form.canvas()), form_(form) {
+Graphic::Graphic(Form& form) : canvas_(form.canvas()), form_(form), area_(areaOf(bounds())) {
   canvas_.add(this);
 }
 
@@ -91,8 +96,7 @@ void Graphic::move(int left, int top, int width, int height) {
   top_ = top;
   width_ = width;
   height_ = height;
-  // Lines 3 pixels wide reach past their bounds.
-  area_ = bounds().toAlignedRect().adjusted(-3, -3, 3, 3);
+  area_ = areaOf(bounds());
   changed();
 }
 

@@ -2,13 +2,14 @@
 #pragma once
 
 #include <QFont>
-#include <QPainter>
 #include <QRect>
 #include <QRectF>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+class QPainter;
 
 namespace platform {
 
@@ -51,7 +52,7 @@ class Graphic {
 
  private:
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-  QRect area_{-3, -3, 6, 6};  // what a change repaints
+  QRect area_;  // what a change repaints, kept as it is asked for at every change
   bool visible_ = true;
 };
 

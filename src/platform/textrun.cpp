@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPainter>
 #include <QPair>
 #include <QPointF>
 #include <QRawFont>

@@ -8,11 +8,12 @@
 #include <QColor>
 #include <QFont>
 #include <QGlyphRun>
-#include <QPainter>
 #include <QPointF>
 #include <QString>
 #include <memory>
 #include <string_view>
+
+class QPainter;
 
 namespace platform {
 
