@@ -1,6 +1,9 @@
 #include "wordlists/listfile.h"
 
+#include <algorithm>
+
 #include "common/records.h"
+#include "common/utf8.h"
 
 namespace listfile {
 namespace {
@@ -14,6 +17,16 @@ std::string plural(std::int64_t n, const char* one, const char* many) {
 }
 
 }  // namespace
+
+std::vector<std::string> unkeptCharacters(std::string_view word) {
+  std::vector<std::string> unkept;
+  for (auto& ch : utf8::characters(word)) {
+    const bool kept = ch.size() == 1 && inAlphabet(static_cast<unsigned char>(ch[0]));
+    if (!kept && std::find(unkept.begin(), unkept.end(), ch) == unkept.end())
+      unkept.push_back(std::move(ch));
+  }
+  return unkept;
+}
 
 std::string scramble(std::string_view word, rnd::RandomSource& random) {
   std::string out;

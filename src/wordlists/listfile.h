@@ -21,6 +21,10 @@ constexpr bool inAlphabet(unsigned char c) {
   return c >= 35 && c <= 126;
 }
 
+// The characters of a UTF-8 word that a list file cannot keep, each once, in the order they
+// first appear: everything outside the alphabet, a character beyond ASCII as one UTF-8 sequence.
+std::vector<std::string> unkeptCharacters(std::string_view word);
+
 // Scrambles or unscrambles one word, the key stream running on in `random`.
 std::string scramble(std::string_view word, rnd::RandomSource& random);
 std::string unscramble(std::string_view stored, rnd::RandomSource& random);

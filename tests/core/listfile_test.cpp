@@ -115,6 +115,21 @@ TEST(ListFile, DropsCharactersOutsideTheAlphabetWithoutDisturbingLaterWords) {
   EXPECT_EQ(decoded.words, (Words{"ICECREAM", "", "PLUM"}));
 }
 
+TEST(ListFile, NamesEachCharacterItCannotKeepOnce) {
+  const struct {
+    const char* word;
+    Words unkept;
+  } cases[] = {
+      {"CAT", {}},
+      {"C#T~", {}},
+      {"CAF\xC3\x89", {"\xC3\x89"}},
+      {"A B!\"C D", {" ", "!", "\""}},
+      {"\xC3\xA9t\xC3\xA9", {"\xC3\xA9"}},
+      {"\xF0\x9F\x98\x80x\x7F", {"\xF0\x9F\x98\x80", "\x7F"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(listfile::unkeptCharacters(c.word), c.unkept) << c.word;
+}
+
 TEST(ListFile, EmptyListIsTheCountZeroAlone) {
   EXPECT_EQ(listfile::emptyListFile(), "0\r\n");
   EXPECT_EQ(listfile::encodeListFile({}), "0\r\n");
