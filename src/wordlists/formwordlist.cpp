@@ -5,6 +5,7 @@
 #include "game/program.h"
 #include "platform/colour.h"
 #include "wordlists/listfile.h"
+#include "wordlists/listname.h"
 
 using platform::Answer;
 using platform::Buttons;
@@ -14,7 +15,6 @@ using platform::ShapeKind;
 namespace {
 
 constexpr std::size_t kMaxWordLength = 12;
-const char* const kListExtension = ".vlm";
 
 void shape(platform::Shape& s, ShapeKind kind, int left, int top, int width, int height,
            std::int32_t fill) {
@@ -22,18 +22,6 @@ void shape(platform::Shape& s, ShapeKind kind, int left, int top, int width, int
   s.move(left, top, width, height);
   s.setFill(platform::FillStyle::Solid, fill);
   s.setBorderColour(platform::kWindowText);
-}
-
-// A list name may hold only spaces, hyphens, digits, unaccented letters and underscores; every
-// other character fails it: codes 0-31, 33-44, 46, 47, 58-64, 91-94, 96, 123 and above (so the
-// full stop, both slashes and every accented letter). An empty name passes.
-bool validListName(std::string_view name) {
-  for (const char32_t c : utf8::codePoints(name)) {
-    const bool allowed = c == U' ' || c == U'-' || c == U'_' || (c >= U'0' && c <= U'9') ||
-                         (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
-    if (!allowed) return false;
-  }
-  return true;
 }
 
 std::string quoted(const std::string& name) {
@@ -215,9 +203,9 @@ void FormWordList::Command4_Click() {
   c.Command1.setEnabled(false);
 
   const std::string name = desktop().inputBox("Enter Name For List", "New List");
-  const bool valid = validListName(name);
+  const bool valid = listname::valid(name);
   if (!valid) desktop().msgBox("Not A Valid File Name");
-  const std::string file = name + kListExtension;
+  const std::string file = name + std::string(listname::kExtension);
   if (valid && !name.empty()) {
     // Writing an empty list over an existing one would lose its words: ask first.
     const bool replace =

@@ -1,5 +1,6 @@
 list(APPEND VELLUMORA_CORE_SOURCES
   src/wordlists/listfile.cpp
+  src/wordlists/listname.cpp
 )
 list(APPEND VELLUMORA_UI_SOURCES
   src/wordlists/formwordlist.cpp
