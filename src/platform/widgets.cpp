@@ -19,7 +19,6 @@
 #include "platform/canvas.h"
 #include "platform/colour.h"
 #include "platform/form.h"
-#include "platform/textrun.h"
 #include "platform/twips.h"
 
 namespace platform {
@@ -119,7 +118,6 @@ void Windowed::setEnabled(bool enabled) {
 }
 void Windowed::setFont(const QFont& font) {
   widget_->setFont(font);
-  noteLoadedFont(font);
 }
 void Windowed::bringToFront() {
   widget_->raise();
