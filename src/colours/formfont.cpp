@@ -65,6 +65,17 @@ platform::WindowStyle FormFont::style() const {
           .backColour = 0x00C0C0C0};
 }
 
+std::int32_t FormFont::heldFontColour() {
+  const auto value = numtext::strict(controls().color2.caption());
+  return value ? numtext::clamp32(*value) : colourfile::kDefaultFont;
+}
+void FormFont::setHeldFontColour(std::int32_t colour) {
+  controls().color2.setCaption(numtext::write(colour));
+}
+void FormFont::setHeldBackColour(std::int32_t colour) {
+  controls().color3.setCaption(numtext::write(colour));
+}
+
 void FormFont::wire() {
   FormFontControls& c = controls();
   // Option1 and Option2 only say which colour "Choose Color" changes.
@@ -83,8 +94,8 @@ void FormFont::setDefaults() {
   FormFontControls& c = controls();
   c.Label1.setBackColour(colourfile::kDefaultBack);
   c.Label1.setForeColour(colourfile::kDefaultFont);
-  c.color2.setCaption(numtext::write(c.Label1.foreColour()));
-  c.color3.setCaption(numtext::write(c.Label1.backColour()));
+  setHeldFontColour(c.Label1.foreColour());
+  setHeldBackColour(c.Label1.backColour());
 }
 
 // Choose Color. The system's dialog starts from the preview's colour that the selected option
@@ -98,11 +109,11 @@ void FormFont::Command3_Click() {
   c.CommonDialog1.ShowColor();
   if (c.Option1.value()) {
     c.Label1.setForeColour(c.CommonDialog1.Color);
-    c.color2.setCaption(numtext::write(c.Label1.foreColour()));
+    setHeldFontColour(c.Label1.foreColour());
   }
   if (c.Option2.value()) {
     c.Label1.setBackColour(c.CommonDialog1.Color);
-    c.color3.setCaption(numtext::write(c.Label1.backColour()));
+    setHeldBackColour(c.Label1.backColour());
   }
 }
 

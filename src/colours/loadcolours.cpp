@@ -1,6 +1,5 @@
 #include "colours/colourfile.h"
 #include "common/atomicfile.h"
-#include "common/numtext.h"
 #include "game/program.h"
 
 // A missing "color.cfg", or one with a field missing, gives the default colours; a field without
@@ -9,13 +8,13 @@
 void LoadColourSettings(Program& program) {
   const colourfile::Colours colours = colourfile::decode(atomicfile::read("color.cfg"));
 
-  program.formfont->color2.setCaption(numtext::write(colours.font));
+  program.formfont.setHeldFontColour(colours.font);
   GridCells& cells = program.form1.cells();
   for (int i = 0; i < board::kCells; ++i) {
     cells.setState(i, "1");
     cells.setColour(i, colours.font);
   }
 
-  program.formfont->color3.setCaption(numtext::write(colours.back));
+  program.formfont.setHeldBackColour(colours.back);
   program.form1.setBackColour(colours.back);
 }

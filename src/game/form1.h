@@ -1,7 +1,9 @@
 // The main window: the letter grid, the panel with the game values, the menus.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "board/cells.h"
 #include "board/deal.h"
@@ -74,6 +76,21 @@ class Form1 final : public platform::FormOf<Form1Controls> {
   // Deals a new board for the current word.
   void DealBoard();
 
+  // The game values, each read from and written to the control that holds it. Counts are read
+  // by their leading number, so an empty caption reads as 0, and written in plain decimal.
+  bool dealFlag();  // Label4 reads "True": the next activation deals
+  void setDealFlag(bool deal);
+  std::int64_t lettersLeft();  // wordlength
+  void setLettersLeft(std::int64_t count);
+  std::int64_t wordsLeft();  // lettersfound
+  // The words-left count read strictly: nullopt where the caption is not a whole number.
+  std::optional<std::int64_t> wordsLeftStrictly();
+  void setWordsLeft(std::int64_t count);
+  std::int64_t score();  // lblscore
+  void setScore(std::int64_t score);
+  int directionsAllowed();  // lbldir
+  void setDirectionsAllowed(int count);
+
   // Handlers, in the files of their subsystems.
   void Label1_Click(int index);
   void Command2_Click();
@@ -98,8 +115,6 @@ class Form1 final : public platform::FormOf<Form1Controls> {
 
  private:
   void showTip(const char* text);
-  // The letter colour of a fresh board: the font colour the colours window holds.
-  std::int32_t fontColour();
   // Deals a board for the word, shows its length as the letters-left count and puts its
   // direction's picture into MAIN.
   board::Deal dealWord(std::string_view word, int directionsAllowed);

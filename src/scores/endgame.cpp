@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/atomicfile.h"
-#include "common/numtext.h"
 #include "game/program.h"
 #include "scores/scorefile.h"
 
@@ -38,8 +37,7 @@ void EndGame(Program& program) {
 
   // Reading a control of a window that has gone would load it again; without the main window
   // there is no score of this run.
-  const std::int64_t score =
-      program.form1.loaded() ? numtext::plain(program.form1->lblscore.caption()) : 0;
+  const std::int64_t score = program.form1.loaded() ? program.form1.score() : 0;
 
   // Equal scores rank below the entries already in the table.
   const std::optional<int> place = scorefile::placeFor(table, score);

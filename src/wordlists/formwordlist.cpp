@@ -186,7 +186,7 @@ void FormWordList::Command3_Click() {
     desktop().msgBox("Please Select A Word List", Buttons::Ok, Icon::Exclamation, "WordList");
     return;
   }
-  program_.form1->Label4.setCaption("True");
+  program_.form1.setDealFlag(true);
   hide();
   program_.form1.show();
 }
