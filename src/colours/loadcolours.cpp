@@ -11,7 +11,7 @@ void LoadColourSettings(Program& program) {
   program.formfont.setHeldFontColour(colours.font);
   GridCells& cells = program.form1.cells();
   for (int i = 0; i < board::kCells; ++i) {
-    cells.setState(i, "1");
+    cells.setState(i, board::CellState::Free);
     cells.setColour(i, colours.font);
   }
 

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "common/numtext.h"
 #include "game/pictures.h"
 #include "game/program.h"
 #include "platform/colour.h"
@@ -170,11 +171,12 @@ std::string GridCells::letter(int cell) const {
 void GridCells::setLetter(int cell, std::string_view letter) {
   form_->Label1(cell).setCaption(std::string(letter));
 }
-std::string GridCells::state(int cell) const {
-  return form_->Label1(cell).tag();
+board::CellState GridCells::state(int cell) const {
+  return numtext::strict(form_->Label1(cell).tag()).value_or(0) > 0 ? board::CellState::Free
+                                                                    : board::CellState::Unfound;
 }
-void GridCells::setState(int cell, std::string_view state) {
-  form_->Label1(cell).setTag(std::string(state));
+void GridCells::setState(int cell, board::CellState state) {
+  form_->Label1(cell).setTag(state == board::CellState::Free ? "1" : "0");
 }
 std::int32_t GridCells::colour(int cell) const {
   return form_->Label1(cell).foreColour();

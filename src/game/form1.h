@@ -58,8 +58,10 @@ class GridCells final : public board::Cells {
   explicit GridCells(Form1& form) : form_(form) {}
   std::string letter(int cell) const override;
   void setLetter(int cell, std::string_view letter) override;
-  std::string state(int cell) const override;
-  void setState(int cell, std::string_view state) override;
+  // The state as the cell's tag: "1" free, "0" unfound. A tag is read strictly: a whole number
+  // greater than 0 is free, anything else unfound.
+  board::CellState state(int cell) const override;
+  void setState(int cell, board::CellState state) override;
   std::int32_t colour(int cell) const override;
   void setColour(int cell, std::int32_t colour) override;
 
