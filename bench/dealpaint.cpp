@@ -41,7 +41,7 @@ class PlainBoard final : public QWidget {
   PlainBoard() {
     setFixedSize(621, 417);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    font_ = platform::font(QStringLiteral("MS Sans Serif"), 13.5, true);
+    font_ = platform::formsFont(13.5, true);
     letters_.fill(QStringLiteral("X"));
   }
   void deal(rnd::RandomSource& random) {

@@ -6,12 +6,6 @@
 #include "game/program.h"
 #include "platform/twips.h"
 
-namespace {
-
-constexpr const char* kSettingsFile = "color.cfg";
-
-}  // namespace
-
 FormFontControls::FormFontControls(platform::Form& form)
     : Label1(form),
       Option1(form),
@@ -26,7 +20,7 @@ FormFontControls::FormFontControls(platform::Form& form)
   Label1.move(120, 120, 1455, 1095);
   Label1.setBorder(true);
   Label1.setAlignment(platform::Align::Centre);
-  Label1.setFont(platform::font(QStringLiteral("MS Sans Serif"), 48));
+  Label1.setFont(platform::formsFont(48));
   Label1.setCaption("X");
 
   Option1.move(120, 1320, 1095, 255);
@@ -130,7 +124,7 @@ void FormFont::Command1_Click() {
   }
 
   const std::string bytes = colourfile::encode(c.color2.caption(), c.color3.caption());
-  if (!atomicfile::write(kSettingsFile, bytes)) {
+  if (!atomicfile::write(colourfile::kFileName, bytes)) {
     // The old file, if any, stays whole; the colours still apply for now.
     desktop().msgBox(
         "The Colors Could Not Be Saved In color.cfg.\nThey Are Used Only Until The Next Word "

@@ -6,7 +6,7 @@
 // a number gives 0 (black); a value beyond 32 bits is taken to the nearest 32-bit value, and the
 // held text is that value's.
 void LoadColourSettings(Program& program) {
-  const colourfile::Colours colours = colourfile::decode(atomicfile::read("color.cfg"));
+  const colourfile::Colours colours = colourfile::decode(atomicfile::read(colourfile::kFileName));
 
   program.formfont.setHeldFontColour(colours.font);
   GridCells& cells = program.form1.cells();

@@ -142,6 +142,14 @@ void Label::paint(QPainter& painter, const QRect&) const {
                    QString::fromStdString(caption_));
 }
 
+void Shape::place(ShapeKind kind, int left, int top, int width, int height, std::int32_t fill,
+                  std::int32_t border) {
+  setKind(kind);
+  move(left, top, width, height);
+  setFill(FillStyle::Solid, fill);
+  setBorderColour(border);
+}
+
 void Shape::paint(QPainter& painter, const QRect&) const {
   QRectF box = bounds().adjusted(0.5, 0.5, -0.5, -0.5);
   if (kind_ == ShapeKind::Square || kind_ == ShapeKind::Circle) {

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr const char* kFile = "scores.dat";
-
 constexpr const char* kNamePrompt =
     "CONGRATULATIONS!  You Have A High Score\n"
     "Enter Your Name";
@@ -28,8 +26,8 @@ void EndGame(Program& program) {
   // A missing or damaged file reads as blank entries scoring 0, so any positive score gets in
   // and the save below creates the file. One that is there but cannot be read is never replaced
   // by a table made without it.
-  const std::optional<std::string> bytes = atomicfile::read(kFile);
-  if (!bytes && atomicfile::exists(kFile)) {
+  const std::optional<std::string> bytes = atomicfile::read(scorefile::kFileName);
+  if (!bytes && atomicfile::exists(scorefile::kFileName)) {
     program.desktop.msgBox(kReadFailed, platform::Buttons::Ok, platform::Icon::Exclamation);
     return;
   }
@@ -52,7 +50,7 @@ void EndGame(Program& program) {
   // The score is stored as the nearest 16-bit value, so a huge score tops the table at 32767.
   const scorefile::Table updated = scorefile::insert(table, *place, std::move(name), score);
   // The old file is replaced only once the new one is complete: a failed save keeps it whole.
-  if (!atomicfile::write(kFile, scorefile::encode(updated))) {
+  if (!atomicfile::write(scorefile::kFileName, scorefile::encode(updated))) {
     program.desktop.msgBox(kSaveFailed, platform::Buttons::Ok, platform::Icon::Exclamation);
     return;
   }
