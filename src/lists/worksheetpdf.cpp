@@ -1,0 +1,205 @@
+#include "lists/worksheetpdf.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+#include <array>
+#include <functional>
+
+namespace worksheet {
+
+namespace {
+
+// Everything in points: the writer runs at 72 dots an inch.
+constexpr int kDotsPerInch = 72;
+constexpr qreal kMargin = 36;
+constexpr qreal kHeader = 24;
+constexpr qreal kFooter = 24;
+constexpr qreal kCell = 16;  // legible letters, six boards to an A4 or Letter page
+constexpr qreal kBoardWidth = kCell * board::kColumns;
+constexpr qreal kBoardHeight = kCell * board::kRows;
+constexpr qreal kCaption = 20;  // the word or key line under a board
+constexpr qreal kGapX = 24;
+constexpr qreal kGapY = 14;
+constexpr const char* kFace = "DejaVu Sans";
+
+QPageSize pageSize(Paper paper) {
+  return QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4);
+}
+
+QSizeF pagePoints(Paper paper) {
+  return pageSize(paper).size(QPageSize::Point);
+}
+
+QFont font(qreal points, bool bold = false) {
+  QFont f(QString::fromLatin1(kFace));
+  f.setPointSizeF(points);
+  f.setBold(bold);
+  return f;
+}
+
+QString text(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+class Drawer {
+ public:
+  Drawer(QPainter& painter, const Sheet& sheet, Paper paper)
+      : p_(painter),
+        sheet_(sheet),
+        page_(pagePoints(paper)),
+        layout_(layoutFor(paper)),
+        letter_(font(11)),
+        bold_(font(11, true)),
+        word_(font(12, true)),
+        key_(font(9.5)),
+        small_(font(9)),
+        title_(font(14, true)) {}
+
+  void draw() {
+    const int perPage = layout_.boardsPerPage();
+    const int boards = static_cast<int>(sheet_.boards.size());
+    const int pagesPerPart = std::max(1, (boards + perPage - 1) / perPage);
+    pages_ = 2 * pagesPerPart;
+    for (int part = 0; part < 2; ++part) {
+      for (int page = 0; page < pagesPerPart; ++page) {
+        if (part + page > 0) newPage();
+        const bool key = part == 1;
+        header(key);
+        for (int k = 0; k < perPage; ++k) {
+          const int index = page * perPage + k;
+          if (index >= boards) break;
+          drawBoard(sheet_.boards[static_cast<std::size_t>(index)], boardOrigin(k), key);
+        }
+        footer(part * pagesPerPart + page + 1);
+      }
+    }
+  }
+
+  std::function<void()> newPage;
+
+ private:
+  QPointF boardOrigin(int k) const {
+    const int column = k % layout_.columns;
+    const int row = k / layout_.columns;
+    const qreal usedWidth = layout_.columns * kBoardWidth + (layout_.columns - 1) * kGapX;
+    const qreal left = (page_.width() - usedWidth) / 2;
+    // The rows share out the height between header and footer.
+    const qreal top = kMargin + kHeader;
+    const qreal height = page_.height() - 2 * kMargin - kHeader - kFooter;
+    const qreal block = kBoardHeight + kCaption;
+    const qreal gap = layout_.rows > 1 ? (height - layout_.rows * block) / (layout_.rows - 1) : 0;
+    return {left + column * (kBoardWidth + kGapX), top + row * (block + gap)};
+  }
+
+  void header(bool key) {
+    const QRectF line(kMargin, kMargin, page_.width() - 2 * kMargin, kHeader);
+    p_.setPen(Qt::black);
+    p_.setFont(title_);
+    p_.drawText(line, Qt::AlignLeft | Qt::AlignTop,
+                key ? text(sheet_.name) + QStringLiteral(": answer key") : text(sheet_.name));
+    if (!key) {
+      p_.setFont(small_);
+      p_.drawText(line, Qt::AlignRight | Qt::AlignTop,
+                  QStringLiteral("Name: ____________________"));
+    }
+  }
+
+  void footer(int page) {
+    const QRectF line(kMargin, page_.height() - kMargin - kFooter + 8, page_.width() - 2 * kMargin,
+                      kFooter - 8);
+    p_.setPen(Qt::black);
+    p_.setFont(small_);
+    const QString words = QStringLiteral("%1  |  level %2  |  seed %3  |  page %4 of %5")
+                              .arg(text(sheet_.name))
+                              .arg(sheet_.level)
+                              .arg(QString::number(sheet_.seed))
+                              .arg(page)
+                              .arg(pages_);
+    p_.drawText(line, Qt::AlignHCenter | Qt::AlignBottom, words);
+  }
+
+  static QPointF centre(QPointF origin, int cell) {
+    return origin +
+           QPointF((board::columnOf(cell) + 0.5) * kCell, (board::rowOf(cell) + 0.5) * kCell);
+  }
+
+  void markWord(const Board& b, QPointF origin) {
+    if (b.cells.empty()) return;
+    const QColor marker(255, 226, 110);
+    const QPointF from = centre(origin, b.cells.front());
+    const QPointF to = centre(origin, b.cells.back());
+    if (b.cells.size() == 1) {
+      p_.setPen(Qt::NoPen);
+      p_.setBrush(marker);
+      p_.drawEllipse(from, kCell * 0.42, kCell * 0.42);
+      p_.setBrush(Qt::NoBrush);
+      return;
+    }
+    p_.setPen(QPen(marker, kCell * 0.84, Qt::SolidLine, Qt::RoundCap));
+    p_.drawLine(from, to);
+  }
+
+  void drawBoard(const Board& b, QPointF origin, bool key) {
+    if (key) markWord(b, origin);
+    std::array<bool, board::kCells> inWord{};
+    if (key) {
+      for (const int cell : b.cells) inWord[static_cast<std::size_t>(cell)] = true;
+    }
+    p_.setPen(QPen(Qt::black, 0.8));
+    p_.drawRect(QRectF(origin, QSizeF(kBoardWidth, kBoardHeight)));
+    for (int cell = 0; cell < board::kCells; ++cell) {
+      const auto i = static_cast<std::size_t>(cell);
+      p_.setFont(inWord[i] ? bold_ : letter_);
+      const QRectF box(origin + QPointF(board::columnOf(cell) * kCell, board::rowOf(cell) * kCell),
+                       QSizeF(kCell, kCell));
+      p_.drawText(box, Qt::AlignCenter, text(b.letters[i]));
+    }
+    const QRectF caption(origin.x(), origin.y() + kBoardHeight + 2, kBoardWidth, kCaption - 2);
+    p_.setFont(key ? key_ : word_);
+    p_.drawText(caption, Qt::AlignHCenter | Qt::AlignVCenter, text(key ? keyLine(b) : b.word));
+  }
+
+  QPainter& p_;
+  const Sheet& sheet_;
+  QSizeF page_;
+  PageLayout layout_;
+  QFont letter_, bold_, word_, key_, small_, title_;
+  int pages_ = 0;
+};
+
+}  // namespace
+
+PageLayout layoutFor(Paper paper) {
+  const QSizeF page = pagePoints(paper);
+  const qreal width = page.width() - 2 * kMargin;
+  const qreal height = page.height() - 2 * kMargin - kHeader - kFooter;
+  return {std::max(1, static_cast<int>((width + kGapX) / (kBoardWidth + kGapX))),
+          std::max(1, static_cast<int>((height + kGapY) / (kBoardHeight + kCaption + kGapY)))};
+}
+
+std::string renderPdf(const Sheet& sheet, Paper paper) {
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kDotsPerInch);
+    writer.setPageSize(pageSize(paper));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    writer.setTitle(text(sheet.name) + QStringLiteral(" worksheet"));
+    writer.setCreator(QStringLiteral("vellumora-lists"));
+    QPainter painter(&writer);
+    Drawer drawer(painter, sheet, paper);
+    drawer.newPage = [&writer] { writer.newPage(); };
+    drawer.draw();
+    painter.end();
+  }
+  return bytes.toStdString();
+}
+
+}  // namespace worksheet
