@@ -6,4 +6,5 @@ list(APPEND VELLUMORA_CORE_SOURCES
 list(APPEND VELLUMORA_UI_SOURCES
   src/wordlists/formwordlist.cpp
   src/wordlists/form1_mnuwordlist.cpp
+  src/wordlists/formwordlist_drop.cpp
 )
