@@ -51,6 +51,7 @@ class Drawer {
   Drawer(QPainter& painter, const Sheet& sheet, Paper paper)
       : p_(painter),
         sheet_(sheet),
+        paper_(paper),
         page_(pagePoints(paper)),
         layout_(layoutFor(paper)),
         letter_(font(11)),
@@ -73,7 +74,7 @@ class Drawer {
         for (int k = 0; k < perPage; ++k) {
           const int index = page * perPage + k;
           if (index >= boards) break;
-          drawBoard(sheet_.boards[static_cast<std::size_t>(index)], boardOrigin(k), key);
+          drawBoard(sheet_.boards[static_cast<std::size_t>(index)], k, key);
         }
         footer(part * pagesPerPart + page + 1);
       }
@@ -83,19 +84,6 @@ class Drawer {
   std::function<void()> newPage;
 
  private:
-  QPointF boardOrigin(int k) const {
-    const int column = k % layout_.columns;
-    const int row = k / layout_.columns;
-    const qreal usedWidth = layout_.columns * kBoardWidth + (layout_.columns - 1) * kGapX;
-    const qreal left = (page_.width() - usedWidth) / 2;
-    // The rows share out the height between header and footer.
-    const qreal top = kMargin + kHeader;
-    const qreal height = page_.height() - 2 * kMargin - kHeader - kFooter;
-    const qreal block = kBoardHeight + kCaption;
-    const qreal gap = layout_.rows > 1 ? (height - layout_.rows * block) / (layout_.rows - 1) : 0;
-    return {left + column * (kBoardWidth + kGapX), top + row * (block + gap)};
-  }
-
   void header(bool key) {
     const QRectF line(kMargin, kMargin, page_.width() - 2 * kMargin, kHeader);
     p_.setPen(Qt::black);
@@ -144,7 +132,9 @@ class Drawer {
     p_.drawLine(from, to);
   }
 
-  void drawBoard(const Board& b, QPointF origin, bool key) {
+  void drawBoard(const Board& b, int slot, bool key) {
+    const Area area = boardArea(paper_, slot);
+    const QPointF origin(area.left, area.top);
     if (key) markWord(b, origin);
     std::array<bool, board::kCells> inWord{};
     if (key) {
@@ -159,13 +149,15 @@ class Drawer {
                        QSizeF(kCell, kCell));
       p_.drawText(box, Qt::AlignCenter, text(b.letters[i]));
     }
-    const QRectF caption(origin.x(), origin.y() + kBoardHeight + 2, kBoardWidth, kCaption - 2);
+    const Area below = captionArea(paper_, slot);
+    const QRectF caption(below.left, below.top, below.width, below.height);
     p_.setFont(key ? key_ : word_);
     p_.drawText(caption, Qt::AlignHCenter | Qt::AlignVCenter, text(key ? keyLine(b) : b.word));
   }
 
   QPainter& p_;
   const Sheet& sheet_;
+  Paper paper_;
   QSizeF page_;
   PageLayout layout_;
   QFont letter_, bold_, word_, key_, small_, title_;
@@ -180,6 +172,27 @@ PageLayout layoutFor(Paper paper) {
   const qreal height = page.height() - 2 * kMargin - kHeader - kFooter;
   return {std::max(1, static_cast<int>((width + kGapX) / (kBoardWidth + kGapX))),
           std::max(1, static_cast<int>((height + kGapY) / (kBoardHeight + kCaption + kGapY)))};
+}
+
+Area boardArea(Paper paper, int slot) {
+  const QSizeF page = pagePoints(paper);
+  const PageLayout layout = layoutFor(paper);
+  const int column = slot % layout.columns;
+  const int row = slot / layout.columns;
+  const qreal usedWidth = layout.columns * kBoardWidth + (layout.columns - 1) * kGapX;
+  const qreal left = (page.width() - usedWidth) / 2;
+  // The rows share out the height between header and footer.
+  const qreal top = kMargin + kHeader;
+  const qreal height = page.height() - 2 * kMargin - kHeader - kFooter;
+  const qreal block = kBoardHeight + kCaption;
+  const qreal gap = layout.rows > 1 ? (height - layout.rows * block) / (layout.rows - 1) : 0;
+  return {left + column * (kBoardWidth + kGapX), top + row * (block + gap), kBoardWidth,
+          kBoardHeight};
+}
+
+Area captionArea(Paper paper, int slot) {
+  const Area board = boardArea(paper, slot);
+  return {board.left, board.top + board.height + 2, board.width, kCaption - 2};
 }
 
 std::string renderPdf(const Sheet& sheet, Paper paper) {

@@ -20,6 +20,15 @@ struct PageLayout {
 };
 PageLayout layoutFor(Paper paper);
 
+// A rectangle on a page in points, from the page's top-left corner.
+struct Area {
+  double left = 0, top = 0, width = 0, height = 0;
+};
+// Where the board in slot k of a page lies (k counted row by row from 0), and its caption: the
+// word under a board, or its key line on the answer-key pages.
+Area boardArea(Paper paper, int slot);
+Area captionArea(Paper paper, int slot);
+
 // The PDF's bytes.
 std::string renderPdf(const Sheet& sheet, Paper paper);
 
