@@ -3,9 +3,11 @@
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -46,6 +48,53 @@ QString text(const std::string& s) {
   return QString::fromStdString(s);
 }
 
+// The grid's letters as glyphs of one font, gathered for a whole board and drawn as one glyph
+// run: a text layout for each of 180 letters would cost most of a worksheet's time.
+class LetterGlyphs {
+ public:
+  explicit LetterGlyphs(const QFont& font) : raw_(QRawFont::fromFont(font)) {
+    raw_.setPixelSize(font.pointSizeF());  // one dot a point
+    for (char c = ' '; c < kEnd; ++c) {
+      const QList<quint32> index = raw_.glyphIndexesForString(QString(QLatin1Char(c)));
+      if (index.size() != 1 || index[0] == 0) continue;
+      index_[static_cast<std::size_t>(c)] = index[0];
+      advance_[static_cast<std::size_t>(c)] = raw_.advancesForGlyphIndexes(index).value(0).x();
+    }
+  }
+
+  // False for a letter the font has no single glyph for, which the caller draws as text.
+  bool add(const std::string& letter, const QRectF& cell) {
+    if (letter.size() != 1 || letter[0] < ' ' || letter[0] >= kEnd) return false;
+    const auto c = static_cast<std::size_t>(letter[0]);
+    if (index_[c] == 0) return false;
+    indexes_.push_back(index_[c]);
+    // Centred as Qt centres a line of text: its advance across, ascent and descent down.
+    const qreal height = raw_.ascent() + raw_.descent();
+    positions_.push_back({cell.center().x() - advance_[c] / 2,
+                          cell.top() + (cell.height() - height) / 2 + raw_.ascent()});
+    return true;
+  }
+
+  void draw(QPainter& p) {
+    if (indexes_.isEmpty()) return;
+    QGlyphRun run;
+    run.setRawFont(raw_);
+    run.setGlyphIndexes(indexes_);
+    run.setPositions(positions_);
+    p.drawGlyphRun(QPointF(0, 0), run);
+    indexes_.clear();
+    positions_.clear();
+  }
+
+ private:
+  static constexpr char kEnd = 127;
+  QRawFont raw_;
+  std::array<quint32, kEnd> index_{};
+  std::array<qreal, kEnd> advance_{};
+  QList<quint32> indexes_;
+  QList<QPointF> positions_;
+};
+
 class Drawer {
  public:
   Drawer(QPainter& painter, const Sheet& sheet, Paper paper)
@@ -56,6 +105,8 @@ class Drawer {
         layout_(layoutFor(paper)),
         letter_(font(11)),
         bold_(font(11, true)),
+        letterGlyphs_(letter_),
+        boldGlyphs_(bold_),
         word_(font(12, true)),
         key_(font(9.5)),
         small_(font(9)),
@@ -144,11 +195,15 @@ class Drawer {
     p_.drawRect(QRectF(origin, QSizeF(kBoardWidth, kBoardHeight)));
     for (int cell = 0; cell < board::kCells; ++cell) {
       const auto i = static_cast<std::size_t>(cell);
-      p_.setFont(inWord[i] ? bold_ : letter_);
       const QRectF box(origin + QPointF(board::columnOf(cell) * kCell, board::rowOf(cell) * kCell),
                        QSizeF(kCell, kCell));
-      p_.drawText(box, Qt::AlignCenter, text(b.letters[i]));
+      if (!(inWord[i] ? boldGlyphs_ : letterGlyphs_).add(b.letters[i], box)) {
+        p_.setFont(inWord[i] ? bold_ : letter_);
+        p_.drawText(box, Qt::AlignCenter, text(b.letters[i]));
+      }
     }
+    letterGlyphs_.draw(p_);
+    boldGlyphs_.draw(p_);
     const Area below = captionArea(paper_, slot);
     const QRectF caption(below.left, below.top, below.width, below.height);
     p_.setFont(key ? key_ : word_);
@@ -160,7 +215,9 @@ class Drawer {
   Paper paper_;
   QSizeF page_;
   PageLayout layout_;
-  QFont letter_, bold_, word_, key_, small_, title_;
+  QFont letter_, bold_;
+  LetterGlyphs letterGlyphs_, boldGlyphs_;
+  QFont word_, key_, small_, title_;
   int pages_ = 0;
 };
 
