@@ -183,6 +183,14 @@ class Drawer {
     p_.drawLine(from, to);
   }
 
+  // A caption stays within its board's width: a long one is set smaller.
+  void drawFitted(const QRectF& area, const QString& line, QFont f) {
+    const qreal width = QFontMetricsF(f).horizontalAdvance(line);
+    if (width > area.width()) f.setPointSizeF(f.pointSizeF() * area.width() / width);
+    p_.setFont(f);
+    p_.drawText(area, Qt::AlignHCenter | Qt::AlignVCenter, line);
+  }
+
   void drawBoard(const Board& b, int slot, bool key) {
     const Area area = boardArea(paper_, slot);
     const QPointF origin(area.left, area.top);
@@ -206,8 +214,7 @@ class Drawer {
     boldGlyphs_.draw(p_);
     const Area below = captionArea(paper_, slot);
     const QRectF caption(below.left, below.top, below.width, below.height);
-    p_.setFont(key ? key_ : word_);
-    p_.drawText(caption, Qt::AlignHCenter | Qt::AlignVCenter, text(key ? keyLine(b) : b.word));
+    drawFitted(caption, text(key ? keyLine(b) : b.word), key ? key_ : word_);
   }
 
   QPainter& p_;
