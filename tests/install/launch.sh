@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Starts an installed launcher offscreen for a new user (an empty home, no XDG_DATA_HOME) from a
+# folder that has nothing to do with the game, and checks that the play folder is seeded with
+# the delivered files, the main window opens there and Help, Contents finds the help file.
+#   launch.sh <launcher> <delivered files folder> <probe plugin folder>
+set -euo pipefail
+launcher=$1 delivered=$2 probe=$3
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+home=$tmp/home elsewhere=$tmp/elsewhere report=$tmp/report
+mkdir -p "$home" "$elsewhere"
+(cd "$elsewhere" && env -u XDG_DATA_HOME HOME="$home" QT_QPA_PLATFORM=offscreen \
+  QT_PLUGIN_PATH="$probe" QT_QPA_GENERIC_PLUGINS=vellumoraprobe VELLUMORA_PROBE_REPORT="$report" \
+  timeout 60 "$launcher") || fail "$launcher did not end cleanly"
+
+playdir=$home/.local/share/vellumora
+expected="window Vellumora
+folder $playdir
+help Vellumora Help"
+[ "$(cat "$report" 2>/dev/null)" = "$expected" ] ||
+  fail "the game reported:
+$(cat "$report" 2>/dev/null)
+expected:
+$expected"
+for file in "$delivered"/*; do
+  cmp -s "$file" "$playdir/${file##*/}" || fail "${file##*/} was not seeded into the play folder"
+done
+[ -z "$(ls -A "$elsewhere")" ] || fail "the game wrote into the folder it was started from"
+echo "$launcher starts the game in the play folder and finds its help"
