@@ -39,6 +39,7 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6mult
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
 
+command -v lintian >/dev/null || fail "lintian is not installed (scripts/deps.sh installs it)"
 lintian --no-tag-display-limit "$deb" >"$tmp/lintian" 2>/dev/null || true
 grep '^E:' "$tmp/lintian" && fail "lintian reports errors"
 

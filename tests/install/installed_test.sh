@@ -12,7 +12,8 @@ prefix=$tmp/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 id=org.vellumora.Vellumora
 
-desktop-file-validate "$prefix/share/applications/$id.desktop"
+report=$(desktop-file-validate "$prefix/share/applications/$id.desktop" 2>&1) &&
+  [ -z "$report" ] || fail "the desktop entry is not clean: $report"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$tmp/appstream" ||
   { cat "$tmp/appstream"; fail "the metainfo does not validate"; }
 grep -Eq '^(E|W):' "$tmp/appstream" && { cat "$tmp/appstream"; fail "the metainfo has warnings"; }
