@@ -32,7 +32,7 @@ check() {
   rm -f "$started"
   (cd "$tmp" && env -u XDG_DATA_HOME HOME="$home" GAME_STARTED_IN="$started" \
     "$tree/bin/vellumora") || { echo "FAIL $case: the launcher failed"; failures=$((failures + 1)); return; }
-  local got= want
+  local got='' want
   for file in "$play"/* "$play"/.[!.]*; do
     [ -e "$file" ] || continue
     got+="${file##*/}=$(cat "$file") "
