@@ -3,8 +3,9 @@ set(CPACK_PACKAGE_NAME vellumora)
 set(CPACK_PACKAGE_VENDOR "The Vellumora team")
 set(CPACK_PACKAGE_CONTACT "The Vellumora team <team@vellumora.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word-search game for the desktop")
-set(CPACK_PACKAGE_DESCRIPTION "A grid of 15 by 12 capital letters hides one word along a \
-straight line;
+# The description's lines are the package's lines, kept within 80 columns.
+set(CPACK_PACKAGE_DESCRIPTION "\
+A grid of 15 by 12 capital letters hides one word along a straight line;
 click its letters to find it. Word lists are small files the player chooses,
 creates and edits. A table of the ten best scores, colour settings, four skill
 levels, a click sound and help complete it.")

@@ -25,5 +25,8 @@ for side in 16 22 24 32 48 64 128 256; do
   file -b "$png" | grep -q "PNG image data, $side x $side," || fail "$png is not a $side px PNG"
 done
 
-here=$(dirname "$0")
-"$here/launch.sh" "$prefix/bin/vellumora" "$prefix/share/vellumora" "$probe"
+# The installed tree still works once moved elsewhere.
+moved=$tmp/moved/somewhere
+mkdir -p "$(dirname "$moved")"
+mv "$prefix" "$moved"
+"$(dirname "$0")/launch.sh" "$moved/bin/vellumora" "$moved/share/vellumora" "$probe"
