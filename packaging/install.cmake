@@ -11,10 +11,10 @@ set(VELLUMORA_PRIVATE_DIR ${CMAKE_INSTALL_LIBEXECDIR}/vellumora)
 set(VELLUMORA_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/vellumora)
 
 # What lies beside the game executable: programs and loadable modules (targets) and files.
-set(VELLUMORA_PRIVATE_TARGETS vellumora)
-set(VELLUMORA_PRIVATE_FILES ${CMAKE_BINARY_DIR}/Help.Hlp)
-# Commands the player runs, in bin/ beside the launcher.
-set(VELLUMORA_COMMAND_TARGETS)
+# Other files of the build may add to these lists before this file is included.
+list(APPEND VELLUMORA_PRIVATE_TARGETS vellumora)
+list(APPEND VELLUMORA_PRIVATE_FILES ${CMAKE_BINARY_DIR}/Help.Hlp)
+# VELLUMORA_COMMAND_TARGETS: commands the player runs, installed in bin/ beside the launcher.
 
 install(TARGETS ${VELLUMORA_PRIVATE_TARGETS}
   RUNTIME DESTINATION ${VELLUMORA_PRIVATE_DIR}
