@@ -79,11 +79,13 @@ foreach(icon ${icons})
 endforeach()
 
 # The package's documents: where the files come from, the changes of each release, and the
-# launcher's manual page, compressed without a time stamp so every build makes the same bytes.
+# commands' manual pages (packaging/<command>.6), compressed without a time stamp so every build
+# makes the same bytes.
 set(VELLUMORA_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/vellumora)
+list(APPEND VELLUMORA_MANUAL_PAGES vellumora.6)
 find_program(VELLUMORA_GZIP gzip REQUIRED)
 set(docs)
-foreach(doc changelog vellumora.6)
+foreach(doc changelog ${VELLUMORA_MANUAL_PAGES})
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/${doc}.gz
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/packaging/${doc}
       ${CMAKE_BINARY_DIR}/packaging/${doc}
@@ -94,4 +96,6 @@ endforeach()
 add_custom_target(vellumora_docs ALL DEPENDS ${docs})
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
   DESTINATION ${VELLUMORA_DOC_DIR})
-install(FILES ${CMAKE_BINARY_DIR}/packaging/vellumora.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+foreach(page ${VELLUMORA_MANUAL_PAGES})
+  install(FILES ${CMAKE_BINARY_DIR}/packaging/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+endforeach()
