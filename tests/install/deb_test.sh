@@ -48,4 +48,5 @@ entry=$tmp/root/usr/share/applications/org.vellumora.Vellumora.desktop
 grep -qx 'Exec=/usr/games/vellumora' "$entry" || fail "the menu entry does not start /usr/games/vellumora"
 report=$(desktop-file-validate "$entry" 2>&1) && [ -z "$report" ] ||
   fail "the package's desktop entry is not clean: $report"
-"$(dirname "$0")/launch.sh" "$tmp/root/usr/games/vellumora" "$tmp/root/usr/share/vellumora" "$probe"
+"$(dirname "$0")/launch.sh" "$tmp/root/usr/games/vellumora" "$tmp/root/usr/share/vellumora" \
+  "$tmp/root/usr/libexec/vellumora/Help.Hlp" "$probe"

@@ -29,4 +29,5 @@ done
 moved=$tmp/moved/somewhere
 mkdir -p "$(dirname "$moved")"
 mv "$prefix" "$moved"
-"$(dirname "$0")/launch.sh" "$moved/bin/vellumora" "$moved/share/vellumora" "$probe"
+"$(dirname "$0")/launch.sh" "$moved/bin/vellumora" "$moved/share/vellumora" \
+  "$moved/libexec/vellumora/Help.Hlp" "$probe"

@@ -2,9 +2,9 @@
 # Starts an installed launcher offscreen for a new user (an empty home, no XDG_DATA_HOME) from a
 # folder that has nothing to do with the game, and checks that the play folder is seeded with
 # the delivered files, the main window opens there and Help, Contents finds the help file.
-#   launch.sh <launcher> <delivered files folder> <probe plugin folder>
+#   launch.sh <launcher> <delivered files folder> <installed help file> <probe plugin folder>
 set -euo pipefail
-launcher=$1 delivered=$2 probe=$3
+launcher=$1 delivered=$2 help=$3 probe=$4
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -15,10 +15,13 @@ mkdir -p "$home" "$elsewhere"
   QT_PLUGIN_PATH="$probe" QT_QPA_GENERIC_PLUGINS=vellumoraprobe VELLUMORA_PROBE_REPORT="$report" \
   timeout 60 "$launcher") || fail "$launcher did not end cleanly"
 
+# The help viewer takes its title from the file it shows.
+title=$(sed -n 's:.*<title>\(.*\)</title>.*:\1:p' "$help" | head -n 1)
+[ -n "$title" ] || fail "$help has no title"
 playdir=$home/.local/share/vellumora
 expected="window Vellumora
 folder $playdir
-help Vellumora Help"
+help $title"
 [ "$(cat "$report" 2>/dev/null)" = "$expected" ] ||
   fail "the game reported:
 $(cat "$report" 2>/dev/null)
