@@ -3,6 +3,7 @@
 #   libexec/vellumora/                   the game and what it finds beside its executable
 #   share/vellumora/                     the delivered files the launcher copies into a play folder
 #   share/applications, share/metainfo, share/icons/hicolor    menu entry, catalogue data, icons
+#   share/man/man6, share/doc/vellumora                          manual pages, copyright, changes
 include(GNUInstallDirs)
 
 set(VELLUMORA_ID org.vellumora.Vellumora)
