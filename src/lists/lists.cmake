@@ -12,4 +12,6 @@ target_link_libraries(vellumora_lists PUBLIC vellumora_core Qt6::Gui)
 
 add_executable(vellumora-lists ${CMAKE_CURRENT_SOURCE_DIR}/src/lists/main.cpp)
 target_link_libraries(vellumora-lists PRIVATE vellumora_lists)
-install(TARGETS vellumora-lists RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Installed in bin/ beside the launcher (packaging/install.cmake).
+list(APPEND VELLUMORA_COMMAND_TARGETS vellumora-lists)
+list(APPEND VELLUMORA_MANUAL_PAGES vellumora-lists.6)
