@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,19 +81,22 @@ int runChild(const std::string& kind) {
   char* argv[] = {name, nullptr};
   PaintWatch app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
+  // Both sides open in the game's application font, set before any widget exists as main() and
+  // the floor program set it: a window made earlier lays out its menu bar in the default font
+  // first and loads that font for nothing.
+  platform::useStandardFontForApplication();
   platform::QtServices services;
   std::unique_ptr<Program> program;
-  QWidget floor;
-  // Both sides open in the game's application font.
-  platform::useStandardFontForApplication();
+  std::unique_ptr<QWidget> floor;
   if (kind == "form1") {
     program = std::make_unique<Program>(services);
     app.watch(program->form1.window());
     program->start();
   } else {
-    buildFloor(floor);
-    app.watch(&floor);
-    floor.show();
+    floor = std::make_unique<QWidget>();
+    buildFloor(*floor);
+    app.watch(floor.get());
+    floor->show();
   }
   app.exec();
   const auto micros =
