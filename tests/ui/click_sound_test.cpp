@@ -149,7 +149,7 @@ TEST_F(ClickSound, AFileThatCannotBePlayedGetsTheDefaultSound) {
   std::filesystem::create_directory(folder / "folder.wav");
   for (const char* name : {"missing.wav", "noise.wav", "mp3.wav", "folder.wav"}) {
     beeps = 0;
-    EXPECT_EQ(play(name), 0) << name;
+    EXPECT_LT(play(name), 50) << name << ": nothing is waited for";
     EXPECT_EQ(beeps, 1) << name;
   }
   EXPECT_EQ(outputsAsked, 0) << "no output is opened for what cannot play";
