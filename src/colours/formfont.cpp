@@ -42,6 +42,8 @@ FormFontControls::FormFontControls(platform::Form& form)
   Command1.setCaption("OK");
   Command2.move(1920, 1440, 1455, 495);
   Command2.setCaption("Cancel");
+  Command1.setDefault(true);
+  Command2.setCancel(true);
 
   // The settings in effect for the run. They start as the default colours, so that a deal or
   // the dialog's OK before the first loading of "color.cfg" meets colour values, not

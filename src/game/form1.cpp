@@ -152,6 +152,7 @@ Form1Controls::Form1Controls(platform::Form& form)
   Text1.setCentred(true);
   Text1.setMaxLength(12);
   Text1.setFont(platform::font(QStringLiteral("MS Sans Serif"), 12, true));
+  Text1.setAccessibleName("Your own word");
   Command2.move(7920, 5280, 1215, 420);
   Command2.setCaption("Hide Word");
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
@@ -14,7 +15,23 @@ const QString kTitle = QStringLiteral("Help");
 constexpr qint64 kLargestFile = 4 << 20;
 }  // namespace
 
-HelpViewer::HelpViewer() : browser_(std::make_unique<QTextBrowser>()) {
+namespace {
+
+// The viewer's window closes on Escape.
+class Browser final : public QTextBrowser {
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+      close();
+      return;
+    }
+    QTextBrowser::keyPressEvent(event);
+  }
+};
+
+}  // namespace
+
+HelpViewer::HelpViewer() : browser_(std::make_unique<Browser>()) {
   browser_->setWindowTitle(kTitle);
   // Links inside the file move within it; nothing is handed to other programs.
   browser_->setOpenExternalLinks(false);

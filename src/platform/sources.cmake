@@ -2,6 +2,7 @@ list(APPEND VELLUMORA_UI_SOURCES
   src/platform/canvas.cpp
   src/platform/colour.cpp
   src/platform/desktop.cpp
+  src/platform/dialogkeys.cpp
   src/platform/form.cpp
   src/platform/graphic.cpp
   src/platform/menu.cpp

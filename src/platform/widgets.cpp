@@ -18,6 +18,7 @@
 #include "common/collation.h"
 #include "platform/canvas.h"
 #include "platform/colour.h"
+#include "platform/dialogkeys.h"
 #include "platform/form.h"
 #include "platform/textrun.h"
 #include "platform/twips.h"
@@ -109,6 +110,7 @@ void Windowed::move(int left, int top, int width, int height) {
 void Windowed::setVisible(bool visible) {
   visible_ = visible;
   widget_->setVisible(visible);
+  updateCovered(&form_.canvas());
 }
 
 bool Windowed::enabled() const {
@@ -123,6 +125,11 @@ void Windowed::setFont(const QFont& font) {
 }
 void Windowed::bringToFront() {
   widget_->raise();
+  updateCovered(&form_.canvas());
+}
+
+void Windowed::setAccessibleName(const std::string& name) {
+  widget_->setAccessibleName(QString::fromStdString(name));
 }
 
 // ---- TextBox
@@ -185,6 +192,13 @@ std::string Button::caption() const {
 
 void Button::click() {
   if (visible_ && button_->isEnabled()) raise(onClick);
+}
+
+void Button::setDefault(bool on) {
+  markDefault(button_, on);
+}
+void Button::setCancel(bool on) {
+  markCancel(button_, on);
 }
 
 // ---- SortedList

@@ -36,6 +36,8 @@ class Windowed {
   void setFont(const QFont& font);
   void bringToFront();
   QWidget* widget() const { return widget_; }
+  // What a screen reader calls the control when its caption does not say it.
+  void setAccessibleName(const std::string& name);
 
   std::function<void()> onMouseMove;
 
@@ -79,6 +81,10 @@ class Button final : public Windowed {
   std::string caption() const;
   // Clicks the button as the player does; a disabled or hidden button does nothing.
   void click();
+  // Enter presses a default button and Escape a cancel button, where the player can reach it:
+  // visible, enabled and not covered by another control.
+  void setDefault(bool on);
+  void setCancel(bool on);
   std::function<void()> onClick;
 
  private:

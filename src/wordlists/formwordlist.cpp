@@ -66,6 +66,10 @@ FormWordListControls::FormWordListControls(platform::Form& form)
   Command1.move(2280, 1560, 1935, 375);
   Command1.setCaption("Add Word");
   Command1.setEnabled(false);
+  Command3.setDefault(true);
+  // The two captions above the lists name them.
+  File1.setAccessibleName(Label1.caption());
+  List1.setAccessibleName(Label2.caption());
 }
 
 FormWordList::FormWordList(Program& program)
