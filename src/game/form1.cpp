@@ -39,7 +39,7 @@ Form1Controls::Form1Controls(platform::Form& form)
       Shape1(form),
       Shape3(form),
       Shape2(form),
-      Label1(form, board::kCells),
+      Label1(form, board::kColumns, board::kRows),
       Line1(form, 2),
       Line2(form, 2),
       tip(form),
@@ -92,15 +92,13 @@ Form1Controls::Form1Controls(platform::Form& form)
   shape(Shape4, ShapeKind::Oval, 2520, 3120, 3015, 1095, 0x0080FFFF);
   shape(Shape5, ShapeKind::Rectangle, 7560, 840, 855, 3615, 0x00FF00FF);
 
-  // The grid: cells overlap their neighbours by 15 twips.
-  const QFont cellFont = platform::font(QStringLiteral("MS Sans Serif"), 13.5, true);
+  // The grid: cells overlap their neighbours by 15 twips; they are transparent and centre their
+  // letters.
+  Label1.layOut(120, 480, 600, 360, 615, 375);
+  Label1.setFont(platform::font(QStringLiteral("MS Sans Serif"), 13.5, true));
   for (int i = 0; i < board::kCells; ++i) {
-    platform::Label& cell = Label1(i);
-    const int row = board::rowOf(i), column = board::columnOf(i);
-    cell.move(120 + 600 * column, 480 + 360 * row, 615, 375);
-    cell.setAlignment(Align::Centre);
-    cell.setTransparent(true);
-    cell.setFont(cellFont);
+    platform::GridCell& cell = Label1(i);
+    const int column = board::columnOf(i);
     cell.setCaption("X");
     cell.setForeColour(i >= 7 && i <= 9 ? kBlack : platform::kButtonText);
     cell.setTag(column == 0 || column >= 13 ? "0,0"

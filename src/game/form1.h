@@ -7,6 +7,7 @@
 #include "board/deal.h"
 #include "platform/form.h"
 #include "platform/graphic.h"
+#include "platform/lettergrid.h"
 #include "platform/menu.h"
 #include "platform/widgets.h"
 
@@ -21,7 +22,7 @@ struct Form1Controls {
   // Decorative shapes behind the grid.
   platform::Shape Shape5, Shape4, Shape1, Shape3, Shape2;
   // The grid: cell i is Label1(i); its caption is the letter, its tag the state.
-  platform::ControlArray<platform::Label> Label1;
+  platform::LetterGrid Label1;
   // The frame, over the cells.
   platform::ControlArray<platform::Line> Line1, Line2;
   // The panel.

@@ -11,7 +11,7 @@ constexpr std::int32_t kFound = 0x0000FF00;  // green
 
 void Form1::Label1_Click(int i) {
   Form1Controls& c = controls();
-  platform::Label& cell = c.Label1(i);
+  platform::GridCell& cell = c.Label1(i);
 
   // Until the first deal the cells carry their layout tags ("0,0", "0,1", "0,2" or nothing),
   // which are no states: such a click does nothing, so it can neither score nor end a list.

@@ -26,7 +26,7 @@ void Canvas::add(Graphic* graphic) {
 
 void Canvas::removeGraphic(Graphic* graphic) {
   std::erase(graphics_, graphic);
-  if (pressed_ == graphic) pressed_ = nullptr;
+  if (pressed_.graphic == graphic) pressed_ = {};
   update(graphic->area());
 }
 
@@ -35,12 +35,13 @@ void Canvas::setBackground(const QColor& colour) {
   update();
 }
 
-Graphic* Canvas::hit(QPointF point) const {
+Canvas::Target Canvas::targetAt(QPointF point) const {
   for (auto it = graphics_.rbegin(); it != graphics_.rend(); ++it) {
     Graphic* g = *it;
-    if (g->visible() && g->takesMouse() && g->bounds().contains(point)) return g;
+    if (!g->visible()) continue;
+    if (const int part = g->partAt(point); part >= 0) return {g, part};
   }
-  return nullptr;
+  return {};
 }
 
 void Canvas::invalidate(const QRect& area) {
@@ -64,25 +65,26 @@ void Canvas::paintEvent(QPaintEvent* event) {
   painter.fillRect(event->rect(), background_);
   const QRect dirty = event->rect();
   for (const Graphic* g : graphics_) {
-    if (g->visible() && g->area().intersects(dirty)) g->paint(painter);
+    if (g->visible() && g->area().intersects(dirty)) g->paint(painter, dirty);
   }
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
   form_.desktop().userActivated(form_);
-  pressed_ = event->button() == Qt::LeftButton ? hit(event->position()) : nullptr;
+  pressed_ = event->button() == Qt::LeftButton ? targetAt(event->position()) : Target{};
 }
 
 void Canvas::mouseReleaseEvent(QMouseEvent* event) {
-  // A click is a press and a release on the same control.
-  Graphic* target = pressed_;
-  pressed_ = nullptr;
-  if (target && event->button() == Qt::LeftButton && hit(event->position()) == target)
-    target->click();
+  // A click is a press and a release on the same control (the same cell of a grid).
+  const Target target = pressed_;
+  pressed_ = {};
+  if (target.graphic && event->button() == Qt::LeftButton && targetAt(event->position()) == target)
+    target.graphic->clickPart(target.part);
 }
 
 void Canvas::mouseMoveEvent(QMouseEvent* event) {
-  if (Graphic* g = hit(event->position())) g->mouseMove();
+  if (const Target target = targetAt(event->position()); target.graphic)
+    target.graphic->moveOverPart(target.part);
 }
 
 }  // namespace platform

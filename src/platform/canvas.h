@@ -1,6 +1,7 @@
 // The drawing surface of a form's client area. It paints the form's background and its
-// windowless controls (labels, shapes, lines, images) in stacking order, the first added at the
-// bottom, and hands clicks and pointer moves to the topmost label or image under the pointer.
+// windowless controls (labels, shapes, lines, images, letter grids) in stacking order, the first
+// added at the bottom, and hands clicks and pointer moves to the topmost label, image or grid cell
+// under the pointer.
 // Windowed controls (text boxes, buttons, lists) are child widgets and lie above all of these.
 #pragma once
 
@@ -20,8 +21,15 @@ class Canvas final : public QWidget {
 
   void add(Graphic* graphic);
   void removeGraphic(Graphic* graphic);
-  // The topmost visible control under a point (logical pixels) that takes the mouse.
-  Graphic* hit(QPointF point) const;
+  // The topmost visible control under a point (logical pixels) that takes the pointer, and the
+  // part of it there (a grid's cell).
+  struct Target {
+    Graphic* graphic = nullptr;
+    int part = -1;
+    bool operator==(const Target&) const = default;
+  };
+  Target targetAt(QPointF point) const;
+  Graphic* hit(QPointF point) const { return targetAt(point).graphic; }
   void setBackground(const QColor& colour);
   Form& form() { return form_; }
   // Asks for an area to be repainted. A deal changes every cell: Qt rebuilds its region of many
@@ -38,7 +46,7 @@ class Canvas final : public QWidget {
   Form& form_;
   std::vector<Graphic*> graphics_;
   QColor background_;
-  Graphic* pressed_ = nullptr;
+  Target pressed_;
   QRect pendingBox_;    // the areas changed since the last paint
   QRect requestedBox_;  // the box last asked to be repainted
   int pendingCount_ = 0;

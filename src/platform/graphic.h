@@ -2,12 +2,14 @@
 #pragma once
 
 #include <QFont>
+#include <QPointF>
 #include <QRect>
 #include <QRectF>
-#include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class QPainter;
 
@@ -15,7 +17,6 @@ namespace platform {
 
 class Canvas;
 class Form;
-struct TextRun;
 
 class Graphic {
  public:
@@ -36,17 +37,20 @@ class Graphic {
   bool visible() const { return visible_; }
   void setVisible(bool visible);
 
-  virtual void paint(QPainter& painter) const = 0;
-  virtual bool takesMouse() const { return false; }
+  // Draws what of the control lies in `dirty` (logical pixels); the painter is clipped to it.
+  virtual void paint(QPainter& painter, const QRect& dirty) const = 0;
 
-  std::function<void()> onClick;
-  std::function<void()> onMouseMove;
-  // Raise the events as the pointer does, through the desktop's dispatch.
-  void click();
-  void mouseMove();
+  // The part of the control under a point (logical pixels) that takes the pointer, or -1. Most
+  // controls are one part; a grid is one part a cell.
+  virtual int partAt(QPointF) const { return -1; }
+  // Raise the part's Click and MouseMove as the pointer does.
+  virtual void clickPart(int) {}
+  virtual void moveOverPart(int) {}
 
  protected:
   void changed();
+  // Runs an event handler through the desktop's dispatch.
+  void raise(const std::function<void()>& handler);
   Canvas& canvas_;
   Form& form_;
 
@@ -56,9 +60,27 @@ class Graphic {
   bool visible_ = true;
 };
 
+// The pixels a control with these bounds (logical pixels) may draw on.
+QRect drawingArea(const QRectF& bounds);
+
+// A control that is one target for the pointer, with Click and MouseMove.
+class PointerTarget : public Graphic {
+ public:
+  using Graphic::Graphic;
+  std::function<void()> onClick;
+  std::function<void()> onMouseMove;
+  // Raise the events as the pointer does, through the desktop's dispatch.
+  void click() { raise(onClick); }
+  void mouseMove() { raise(onMouseMove); }
+
+  int partAt(QPointF point) const override { return bounds().contains(point) ? 0 : -1; }
+  void clickPart(int) override { click(); }
+  void moveOverPart(int) override { mouseMove(); }
+};
+
 enum class Align { Left, Right, Centre };
 
-class Label final : public Graphic {
+class Label final : public PointerTarget {
  public:
   explicit Label(Form& form);
 
@@ -79,17 +101,11 @@ class Label final : public Graphic {
   // Sizes the label to its caption from now on.
   void setAutoSize(bool autoSize);
 
-  void paint(QPainter& painter) const override;
-  bool takesMouse() const override { return true; }
+  void paint(QPainter& painter, const QRect& dirty) const override;
 
  private:
   void fit();
-  // The caption as one line of glyphs, or null where it needs full layout.
-  const TextRun* laidOutRun() const;
-  const QString& text() const;  // the caption for Qt's text layout, made when first needed
   std::string caption_;
-  mutable QString text_;
-  mutable bool textKnown_ = false;
   std::string tag_;
   std::int32_t foreColour_;
   std::int32_t backColour_;
@@ -98,8 +114,6 @@ class Label final : public Graphic {
   bool autoSize_ = false;
   Align align_ = Align::Left;
   QFont font_;
-  mutable std::shared_ptr<const TextRun> run_;
-  mutable bool runKnown_ = false;
 };
 
 enum class ShapeKind { Rectangle, Square, Oval, Circle };
@@ -127,7 +141,7 @@ class Shape final : public Graphic {
     borderColour_ = colour;
     changed();
   }
-  void paint(QPainter& painter) const override;
+  void paint(QPainter& painter, const QRect& dirty) const override;
 
  private:
   ShapeKind kind_ = ShapeKind::Rectangle;
@@ -143,7 +157,7 @@ class Line final : public Graphic {
   explicit Line(Form& form) : Graphic(form) {}
   // From (x1, y1) to (x2, y2) in twips, `pixels` wide.
   void set(int x1, int y1, int x2, int y2, int pixels, std::int32_t colour);
-  void paint(QPainter& painter) const override;
+  void paint(QPainter& painter, const QRect& dirty) const override;
 
  private:
   int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0, width_ = 1;
@@ -154,9 +168,9 @@ class Line final : public Graphic {
 // afresh each time it is shown, so a window's hidden pictures cost nothing when it opens.
 using Picture = std::shared_ptr<const std::function<void(QPainter&)>>;
 
-class Image final : public Graphic {
+class Image final : public PointerTarget {
  public:
-  explicit Image(Form& form) : Graphic(form) {}
+  explicit Image(Form& form) : PointerTarget(form) {}
   const Picture& picture() const { return picture_; }
   void setPicture(Picture picture) {
     picture_ = std::move(picture);
@@ -166,36 +180,24 @@ class Image final : public Graphic {
     border_ = border;
     changed();
   }
-  void paint(QPainter& painter) const override;
-  bool takesMouse() const override { return true; }
+  void paint(QPainter& painter, const QRect& dirty) const override;
 
  private:
   Picture picture_;
   bool border_ = false;
 };
 
-// Controls of one kind sharing a name, told apart by index, sharing Click and MouseMove.
+// Controls of one kind sharing a name, told apart by index.
 template <class Control>
 class ControlArray {
  public:
   ControlArray(Form& form, int count) {
     items_.reserve(count);
-    for (int i = 0; i < count; ++i) {
-      items_.push_back(std::make_unique<Control>(form));
-      items_.back()->onClick = [this, i] {
-        if (onClick) onClick(i);
-      };
-      items_.back()->onMouseMove = [this, i] {
-        if (onMouseMove) onMouseMove(i);
-      };
-    }
+    for (int i = 0; i < count; ++i) items_.push_back(std::make_unique<Control>(form));
   }
   Control& operator()(int index) { return *items_.at(index); }
   const Control& operator()(int index) const { return *items_.at(index); }
   int count() const { return static_cast<int>(items_.size()); }
-
-  std::function<void(int)> onClick;
-  std::function<void(int)> onMouseMove;
 
  private:
   std::vector<std::unique_ptr<Control>> items_;

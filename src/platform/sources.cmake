@@ -6,7 +6,7 @@ list(APPEND VELLUMORA_UI_SOURCES
   src/platform/form.cpp
   src/platform/graphic.cpp
   src/platform/menu.cpp
-  src/platform/textrun.cpp
+  src/platform/lettergrid.cpp
   src/platform/twips.cpp
   src/platform/widgets.cpp
   src/platform/commondialog.cpp

@@ -20,7 +20,6 @@
 #include "platform/colour.h"
 #include "platform/dialogkeys.h"
 #include "platform/form.h"
-#include "platform/textrun.h"
 #include "platform/twips.h"
 
 namespace platform {
@@ -121,7 +120,6 @@ void Windowed::setEnabled(bool enabled) {
 }
 void Windowed::setFont(const QFont& font) {
   widget_->setFont(font);
-  noteLoadedFont(font);
 }
 void Windowed::bringToFront() {
   widget_->raise();

@@ -12,6 +12,7 @@
 #include "platform/desktop.h"
 #include "platform/form.h"
 #include "platform/graphic.h"
+#include "platform/lettergrid.h"
 #include "scripted.h"
 #include "whiteform.h"
 
@@ -20,16 +21,16 @@ namespace {
 constexpr int kColumns = 10, kRows = 6;
 
 struct GridControls {
-  explicit GridControls(platform::Form& form) : Cell(form, kColumns * kRows) {
+  explicit GridControls(platform::Form& form) : Cell(form, kColumns, kRows), Caption(form) {
+    Cell.layOut(150, 150, 600, 450, 615, 465);
     for (int i = 0; i < Cell.count(); ++i) {
-      Cell(i).move(150 + 600 * (i % kColumns), 150 + 450 * (i / kColumns), 600, 450);
       Cell(i).setCaption("X");
       Cell(i).setForeColour(0);
-      Cell(i).setTransparent(true);
-      Cell(i).setAlignment(platform::Align::Centre);
     }
+    Caption.move(150, 2900, 3000, 300);
   }
-  platform::ControlArray<platform::Label> Cell;
+  platform::LetterGrid Cell;
+  platform::Label Caption;
 };
 
 class CanvasRepaint : public testing::Test {
@@ -65,13 +66,14 @@ class CanvasRepaint : public testing::Test {
 
   ScriptedServices services;
   platform::Desktop desktop{services, "lumenquill"};
-  WhiteForm<GridControls> form{desktop, 6300, 3000};
+  WhiteForm<GridControls> form{desktop, 6300, 3300};
 };
 
 TEST_F(CanvasRepaint, EveryChangedControlIsRepainted) {
   expectScreenShowsEverything("first paint");
   // A few changes, each its own area.
   for (int i : {0, 17, 59}) form->Cell(i).setCaption("W");
+  form->Caption.setCaption("Words");
   settle();
   expectScreenShowsEverything("a few changes");
   // Every cell, in an order that grows the box of changes in every direction.
@@ -84,6 +86,8 @@ TEST_F(CanvasRepaint, EveryChangedControlIsRepainted) {
   expectScreenShowsEverything("every cell");
   // Changes again after that paint, inside the area painted last.
   form->Cell(33).setCaption("M");
+  form->Cell(34).setTransparent(false);
+  form->Caption.setCaption("Left");
   for (int i = 0; i < 12; ++i) form->Cell(i).setForeColour(0x00FF0000);
   settle();
   expectScreenShowsEverything("after a full repaint");

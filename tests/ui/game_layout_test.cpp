@@ -48,7 +48,7 @@ TEST_F(MainWindowLayout, TheGridCellsOverlapByOneTwipRow) {
   };
   for (const Case c :
        {Case{0, 120, 480}, {14, 8520, 480}, {15, 120, 840}, {165, 120, 4440}, {179, 8520, 4440}}) {
-    const platform::Label& label = form()->Label1(c.cell);
+    const platform::GridCell& label = form()->Label1(c.cell);
     EXPECT_EQ(label.left(), c.left) << c.cell;
     EXPECT_EQ(label.top(), c.top) << c.cell;
     EXPECT_EQ(label.width(), 615) << c.cell;
@@ -57,12 +57,14 @@ TEST_F(MainWindowLayout, TheGridCellsOverlapByOneTwipRow) {
   const QSize canvas = form().canvas().size();
   EXPECT_EQ(canvas, QSize(621, 417));
   // Where two cells overlap, the later one takes the click.
-  EXPECT_EQ(form().canvas().hit({48.5, 40}), &form()->Label1(1));
+  const platform::Canvas::Target overlap = form().canvas().targetAt({48.5, 40});
+  EXPECT_EQ(overlap.graphic, &form()->Label1);
+  EXPECT_EQ(overlap.part, 1);
 }
 
 TEST_F(MainWindowLayout, StartsWithTheDesignValues) {
   for (int i = 0; i < board::kCells; ++i) {
-    const platform::Label& cell = form()->Label1(i);
+    const platform::GridCell& cell = form()->Label1(i);
     const int column = board::columnOf(i);
     const char* tag = column == 0 || column >= 13 ? "0,0"
                       : column == 1               ? "0,1"
