@@ -1,10 +1,12 @@
 #include "platform/canvas.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/accessible.h"
 #include "platform/form.h"
 #include "platform/graphic.h"
 
@@ -16,8 +18,14 @@ constexpr int kSeparateAreas = 8;
 }  // namespace
 
 Canvas::Canvas(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
+  accessibility::install();
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Canvas::setKeyboardControl(Graphic* control) {
+  keyboard_ = control;
+  setFocusPolicy(control ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void Canvas::add(Graphic* graphic) {
@@ -26,6 +34,7 @@ void Canvas::add(Graphic* graphic) {
 
 void Canvas::removeGraphic(Graphic* graphic) {
   std::erase(graphics_, graphic);
+  if (keyboard_ == graphic) setKeyboardControl(nullptr);
   if (pressed_.graphic == graphic) pressed_ = {};
   update(graphic->area());
 }
@@ -85,6 +94,21 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event) {
 void Canvas::mouseMoveEvent(QMouseEvent* event) {
   if (const Target target = targetAt(event->position()); target.graphic)
     target.graphic->moveOverPart(target.part);
+}
+
+void Canvas::keyPressEvent(QKeyEvent* event) {
+  if (keyboard_ && keyboard_->visible() && keyboard_->keyPress(*event)) return;
+  QWidget::keyPressEvent(event);
+}
+
+void Canvas::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  if (keyboard_) keyboard_->focusChanged(true);
+}
+
+void Canvas::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  if (keyboard_) keyboard_->focusChanged(false);
 }
 
 }  // namespace platform

@@ -36,17 +36,28 @@ class Canvas final : public QWidget {
   // areas with each one added, so past a few changes before a paint one box holds them all.
   void invalidate(const QRect& area);
 
+  // The controls in stacking order, the lowest first.
+  const std::vector<Graphic*>& graphics() const { return graphics_; }
+  // The windowless control that takes the keyboard while the surface has the focus; giving one
+  // puts the surface into the Tab order, before the windowed controls on it.
+  void setKeyboardControl(Graphic* control);
+  Graphic* keyboardControl() const { return keyboard_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   Form& form_;
   std::vector<Graphic*> graphics_;
   QColor background_;
   Target pressed_;
+  Graphic* keyboard_ = nullptr;
   QRect pendingBox_;    // the areas changed since the last paint
   QRect requestedBox_;  // the box last asked to be repainted
   int pendingCount_ = 0;

@@ -2,7 +2,9 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <utility>
 
+#include "platform/accessible.h"
 #include "platform/canvas.h"
 #include "platform/colour.h"
 #include "platform/form.h"
@@ -34,7 +36,18 @@ Graphic::Graphic(Form& form) : canvas_(form.canvas()), form_(form), area_(drawin
 }
 
 Graphic::~Graphic() {
+  accessibility::forget(*this);
   canvas_.removeGraphic(this);
+}
+
+void Graphic::setAccessibleDescription(std::string description) {
+  if (description == accessibleDescription_) return;
+  accessibleDescription_ = std::move(description);
+  accessibility::descriptionChanged(*this);
+}
+
+QAccessibleInterface* Graphic::createAccessible() {
+  return accessibility::createFor(*this);
 }
 
 void Graphic::move(int left, int top, int width, int height) {
@@ -55,6 +68,7 @@ void Graphic::setVisible(bool visible) {
   if (visible_ == visible) return;
   visible_ = visible;
   changed();
+  accessibility::shownChanged(*this);
 }
 
 void Graphic::raise(const std::function<void()>& handler) {
@@ -73,9 +87,10 @@ Label::Label(Form& form)
 
 void Label::setCaption(std::string caption) {
   if (caption == caption_) return;
-  caption_ = std::move(caption);
+  const std::string before = std::exchange(caption_, std::move(caption));
   if (autoSize_) fit();
   changed();
+  accessibility::textChanged(*this, before);
 }
 
 void Label::setForeColour(std::int32_t colour) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class QAccessibleInterface;
+class QKeyEvent;
 class QPainter;
 
 namespace platform {
@@ -47,6 +49,24 @@ class Graphic {
   virtual void clickPart(int) {}
   virtual void moveOverPart(int) {}
 
+  // Keys while the form's drawing surface has the focus and this control takes the keyboard;
+  // true when the key was used.
+  virtual bool keyPress(const QKeyEvent&) { return false; }
+  virtual void focusChanged(bool) {}
+
+  // What assistive technology is told of the control. Only controls with a name are shown to it.
+  const std::string& accessibleName() const { return accessibleName_; }
+  void setAccessibleName(std::string name) { accessibleName_ = std::move(name); }
+  const std::string& accessibleDescription() const { return accessibleDescription_; }
+  void setAccessibleDescription(std::string description);
+  // The text it shows, for a control that shows text.
+  virtual const std::string* accessibleText() const { return nullptr; }
+  // Makes the control's accessible interface; Qt's cache owns it, and the control keeps its id.
+  virtual QAccessibleInterface* createAccessible();
+  unsigned accessibleId = 0;
+
+  Canvas& canvas() const { return canvas_; }
+
  protected:
   void changed();
   // Runs an event handler through the desktop's dispatch.
@@ -56,6 +76,7 @@ class Graphic {
 
  private:
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  std::string accessibleName_, accessibleDescription_;
   QRect area_;  // what a change repaints, kept as it is asked for at every change
   bool visible_ = true;
 };
@@ -102,6 +123,7 @@ class Label final : public PointerTarget {
   void setAutoSize(bool autoSize);
 
   void paint(QPainter& painter, const QRect& dirty) const override;
+  const std::string* accessibleText() const override { return &caption_; }
 
  private:
   void fit();

@@ -1,4 +1,5 @@
 list(APPEND VELLUMORA_UI_SOURCES
+  src/platform/accessible.cpp
   src/platform/canvas.cpp
   src/platform/colour.cpp
   src/platform/desktop.cpp
