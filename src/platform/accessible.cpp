@@ -25,6 +25,18 @@ QRect onScreen(const Canvas& canvas, const QRectF& bounds) {
   return QRect(canvas.mapToGlobal(box.topLeft()), box.size());
 }
 
+Listener listener = nullptr;
+
+void report(QAccessibleEvent& event) {
+  if (listener) listener(&event);
+  QAccessible::updateAccessibility(&event);
+}
+
+void send(QAccessibleInterface* iface, QAccessible::Event type) {
+  QAccessibleEvent event(iface, type);
+  report(event);
+}
+
 // A text interface over a text that only changes as a whole: every boundary is the whole text.
 class PlainText : public QAccessibleTextInterface {
  public:
@@ -293,8 +305,7 @@ class GridAccessible final : public QAccessibleInterface, public QAccessibleTabl
     for (int i = 0; i < static_cast<int>(pending.size()); ++i) {
       if (!pending[static_cast<std::size_t>(i)]) continue;
       if (QAccessibleInterface* made = cellIfMade(i)) {
-        QAccessibleEvent event(made, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
+        send(made, QAccessible::NameChanged);
       }
     }
   }
@@ -374,11 +385,6 @@ QAccessibleInterface* made(const Graphic& graphic) {
   return graphic.accessibleId ? QAccessible::accessibleInterface(graphic.accessibleId) : nullptr;
 }
 
-void send(QAccessibleInterface* iface, QAccessible::Event type) {
-  QAccessibleEvent event(iface, type);
-  QAccessible::updateAccessibility(&event);
-}
-
 }  // namespace
 
 void install() {
@@ -387,6 +393,14 @@ void install() {
     return true;
   }();
   (void)installed;
+}
+
+bool active() {
+  return listener || QAccessible::isActive();
+}
+
+void setListener(Listener l) {
+  listener = l;
 }
 
 QAccessibleInterface* createFor(Graphic& graphic) {
@@ -415,7 +429,7 @@ void textChanged(Graphic& graphic, const std::string& before) {
   QAccessibleInterface* iface = made(graphic);
   if (!iface || !graphic.accessibleText()) return;
   QAccessibleTextUpdateEvent event(iface, 0, qt(before), qt(*graphic.accessibleText()));
-  QAccessible::updateAccessibility(&event);
+  report(event);
 }
 
 void descriptionChanged(Graphic& graphic) {
@@ -438,19 +452,23 @@ void cellChecked(LetterGrid& grid, int cell) {
   QAccessible::State changed;
   changed.checked = true;
   QAccessibleStateChangeEvent event(iface, changed);
-  QAccessible::updateAccessibility(&event);
+  report(event);
   send(iface, QAccessible::DescriptionChanged);
 }
 
-void focusMoved(LetterGrid& grid) {
-  if (!QAccessible::isActive() || grid.accessibleName().empty()) return;
-  interfaceOf(grid);
-  // After the surface's own focus report, which Qt sends once the focus has arrived.
+void focusMoved(LetterGrid& grid, bool focusArriving) {
+  if (!active() || grid.accessibleName().empty()) return;
+  auto* table = static_cast<GridAccessible*>(interfaceOf(grid));
+  if (!focusArriving) {
+    send(table->cell(grid.cursor()), QAccessible::Focus);
+    return;
+  }
+  // Qt reports the surface's focus once it has arrived: the cell's report goes after it.
   const QAccessible::Id id = grid.accessibleId;
   QTimer::singleShot(0, &grid.canvas(), [id] {
-    auto* table = static_cast<GridAccessible*>(QAccessible::accessibleInterface(id));
-    if (!table || !table->grid().focused()) return;
-    send(table->cell(table->grid().cursor()), QAccessible::Focus);
+    auto* later = static_cast<GridAccessible*>(QAccessible::accessibleInterface(id));
+    if (!later || !later->grid().focused()) return;
+    send(later->cell(later->grid().cursor()), QAccessible::Focus);
   });
 }
 

@@ -10,6 +10,7 @@
 
 #include <string>
 
+class QAccessibleEvent;
 class QAccessibleInterface;
 
 namespace platform {
@@ -29,13 +30,22 @@ QAccessibleInterface* interfaceOf(Graphic& graphic);
 // Drops the control's interface; the control is going.
 void forget(Graphic& graphic);
 
+// Whether anyone listens: assistive technology through Qt, or a listener of the program's own.
+bool active();
+// Hears every report before Qt does. Window tests listen here: Qt's offscreen platform has no
+// accessibility of its own, so Qt drops the reports there.
+using Listener = void (*)(QAccessibleEvent* event);
+void setListener(Listener listener);
+
 // What changed, for whoever listens.
 void textChanged(Graphic& graphic, const std::string& before);
 void descriptionChanged(Graphic& graphic);
 void shownChanged(Graphic& graphic);
 void captionChanged(LetterGrid& grid, int cell);
 void cellChecked(LetterGrid& grid, int cell);
-void focusMoved(LetterGrid& grid);
+// The grid's cursor cell became the focused cell: by a move, or as the focus arrived, in which
+// case it is told after Qt's own report of the surface's focus.
+void focusMoved(LetterGrid& grid, bool focusArriving = false);
 
 }  // namespace accessibility
 }  // namespace platform

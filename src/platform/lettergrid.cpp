@@ -193,7 +193,7 @@ bool LetterGrid::keyPress(const QKeyEvent& event) {
 
 void LetterGrid::focusChanged(bool focused) {
   repaintCell(cursor_);
-  if (focused) accessibility::focusMoved(*this);
+  if (focused) accessibility::focusMoved(*this, true);
 }
 
 QAccessibleInterface* LetterGrid::createAccessible() {
