@@ -59,17 +59,19 @@ class LineEdit final : public QLineEdit {
 };
 
 // A file list that treats a selection made with the keyboard as a click, so the selected file is
-// always the one whose Click ran last. It raises the click signal itself, so the connection that
-// the control cuts when it goes covers both.
+// always the one whose Click ran last: the arrow keys, or Space on the file the focus rests on
+// (the only way to choose a list that is alone in the folder). It raises the click signal itself,
+// so the connection that the control cuts when it goes covers both.
 class FileListWidget final : public QListWidget {
  public:
   using QListWidget::QListWidget;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    const QListWidgetItem* before = currentItem();
+    const QListWidgetItem* before = selectedItems().value(0);
     QListWidget::keyPressEvent(event);
-    if (currentItem() != before && !selectedItems().isEmpty()) emit itemClicked(currentItem());
+    QListWidgetItem* after = selectedItems().value(0);
+    if (after && after != before) emit itemClicked(after);
   }
 };
 

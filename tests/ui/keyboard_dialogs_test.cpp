@@ -33,6 +33,24 @@ TEST_F(DialogKeys, EnterInTheWordListDialogPressesOkAndEscapeDoesNothing) {
   EXPECT_FALSE(services.ended());
 }
 
+TEST_F(DialogKeys, SpaceChoosesTheListTheFocusRestsOnEvenALoneOne) {
+  copyData("Animals.vlm");
+  program->start();
+  services.whenModal([&](platform::Form& shown) {
+    shown.window()->activateWindow();
+    c().File1.widget()->setFocus();
+    QApplication::processEvents();
+    keys::press(shown, Qt::Key_Space);
+    EXPECT_EQ(c().File1.fileName(), "Animals.vlm");
+    EXPECT_EQ(c().List1.count(), 24);
+    EXPECT_TRUE(c().Command1.enabled());
+    keys::press(shown, Qt::Key_Return);
+  });
+  program->form1->mnuwordlist.click();
+  EXPECT_FALSE(dialog().visible());
+  EXPECT_EQ(program->form1->THEWORD.caption(), "BADGER");
+}
+
 TEST_F(DialogKeys, EnterOnAFocusedButtonPressesThatButton) {
   program->start();
   services.whenModal([&](platform::Form&) {
