@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/accessible.h"
+#include "platform/colour.h"
 #include "platform/form.h"
 #include "platform/graphic.h"
 
@@ -51,6 +52,25 @@ Canvas::Target Canvas::targetAt(QPointF point) const {
     if (const int part = g->partAt(point); part >= 0) return {g, part};
   }
   return {};
+}
+
+std::vector<std::int32_t> Canvas::backdrop(const Graphic* above, const QRectF& box) const {
+  std::vector<std::int32_t> under;
+  under.reserve(8);
+  under.push_back(form_.backColour());
+  for (const Graphic* g : graphics_) {
+    if (g == above) break;
+    if (!g->visible() || !g->bounds().intersects(box)) continue;
+    const auto before = static_cast<std::ptrdiff_t>(under.size());
+    // A fill that covers the whole box hides what was under it.
+    if (g->fillsUnder(box, under)) under.erase(under.begin(), under.begin() + before);
+  }
+  return under;
+}
+
+QColor Canvas::colourOn(std::int32_t value, const Graphic* above, const QRectF& box) const {
+  if (!isSystemColour(value)) return toQColor(value);
+  return platform::colourOn(value, backdrop(above, box));
 }
 
 void Canvas::invalidate(const QRect& area) {

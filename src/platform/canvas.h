@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -35,6 +36,11 @@ class Canvas final : public QWidget {
   // Asks for an area to be repainted. A deal changes every cell: Qt rebuilds its region of many
   // areas with each one added, so past a few changes before a paint one box holds them all.
   void invalidate(const QRect& area);
+
+  // The colour to draw a colour value in, on top of what lies under `box` below `above`: the
+  // form's background and the fills of the controls below (see colourOn).
+  QColor colourOn(std::int32_t value, const Graphic* above, const QRectF& box) const;
+  std::vector<std::int32_t> backdrop(const Graphic* above, const QRectF& box) const;
 
   // The controls in stacking order, the lowest first.
   const std::vector<Graphic*>& graphics() const { return graphics_; }

@@ -49,6 +49,10 @@ class Graphic {
   virtual void clickPart(int) {}
   virtual void moveOverPart(int) {}
 
+  // Adds the colour values it fills within `box` (logical pixels), for what is drawn over it;
+  // true when one fill covers all of the box, hiding what lies under it.
+  virtual bool fillsUnder(const QRectF&, std::vector<std::int32_t>&) const { return false; }
+
   // Keys while the form's drawing surface has the focus and this control takes the keyboard;
   // true when the key was used.
   virtual bool keyPress(const QKeyEvent&) { return false; }
@@ -124,6 +128,7 @@ class Label final : public PointerTarget {
 
   void paint(QPainter& painter, const QRect& dirty) const override;
   const std::string* accessibleText() const override { return &caption_; }
+  bool fillsUnder(const QRectF& box, std::vector<std::int32_t>& out) const override;
 
  private:
   void fit();
@@ -164,6 +169,7 @@ class Shape final : public Graphic {
     changed();
   }
   void paint(QPainter& painter, const QRect& dirty) const override;
+  bool fillsUnder(const QRectF& box, std::vector<std::int32_t>& out) const override;
 
  private:
   ShapeKind kind_ = ShapeKind::Rectangle;

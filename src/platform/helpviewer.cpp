@@ -7,6 +7,8 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include "platform/colour.h"
+
 namespace platform {
 
 namespace {
@@ -37,6 +39,9 @@ HelpViewer::HelpViewer() : browser_(std::make_unique<Browser>()) {
   browser_->setOpenExternalLinks(false);
   browser_->resize(640, 560);
   browser_->document()->setDocumentMargin(12);
+  // Help files give some colours of their own and leave the rest to the page, so the page is
+  // drawn in the light theme's colours whatever the desktop's theme.
+  browser_->setPalette(lightPalette());
 }
 
 HelpViewer::~HelpViewer() = default;

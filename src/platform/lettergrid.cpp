@@ -235,7 +235,10 @@ void LetterGrid::drawFocusMark(QPainter& painter, const QRectF& box) const {
 }
 
 void LetterGrid::drawCaption(QPainter& painter, const QRectF& box, const GridCell& cell) const {
-  const QColor colour = toQColor(cell.foreColour());
+  // A cell's own back, or what lies under the grid there.
+  const std::int32_t back[] = {cell.backColour()};
+  const QColor colour = cell.transparent() ? canvas_.colourOn(cell.foreColour(), this, box)
+                                           : colourOn(cell.foreColour(), back);
   const QTransform& transform = painter.deviceTransform();
   const qreal ratio = transform.m11();
   const QPointF corner = transform.map(box.topLeft());

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTimer>
 #include <algorithm>
 
@@ -73,6 +75,26 @@ class FileListWidget final : public QListWidget {
     QListWidgetItem* after = selectedItems().value(0);
     if (after && after != before) emit itemClicked(after);
   }
+};
+
+// An option button whose caption, drawn straight on its form's background, keeps the contrast
+// the light theme gives it there (see colourOn).
+class RadioButton final : public QRadioButton {
+ public:
+  RadioButton(Form& form, QWidget* parent) : QRadioButton(parent), form_(form) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const std::int32_t back[] = {form_.backColour()};
+    option.palette.setColor(QPalette::WindowText, colourOn(kWindowText, back));
+    painter.drawControl(QStyle::CE_RadioButton, option);
+  }
+
+ private:
+  Form& form_;
 };
 
 }  // namespace
@@ -446,7 +468,7 @@ double PictureBox::printX() const {
 // ---- OptionButton
 
 OptionButton::OptionButton(Form& form)
-    : Windowed(form, new QRadioButton(&form.canvas())),
+    : Windowed(form, new RadioButton(form, &form.canvas())),
       radio_(static_cast<QRadioButton*>(widget_)) {
   QObject::connect(radio_, &QRadioButton::toggled, [this](bool on) {
     if (on) raise(onClick);
