@@ -1,6 +1,7 @@
 // Loading the largest list a file can hold, 32,767 words, into the word-list dialog's List1 by a
 // click on its file, against the floor of decoding the same bytes and sorting the words in a
-// plain vector. Both run in the same process; the load reports its time as a ratio to the floor.
+// plain vector, the two taking turns in the same run; the load reports its time as a ratio to the
+// floor.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -64,44 +65,56 @@ struct Folder {
 };
 
 Folder* folder = nullptr;
-double floorSeconds = 0;  // per load, from BM_DecodeAndSortVector
 
-double perIteration(Clock::duration total, benchmark::State& state) {
-  return std::chrono::duration<double>(total).count() / static_cast<double>(state.iterations());
+double seconds(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The floor: decoding the same bytes and sorting the words in a plain vector.
+void decodeAndSort() {
+  listfile::Decoded decoded = listfile::decodeListFile(folder->bytes);
+  std::stable_sort(decoded.words.begin(), decoded.words.end(), collation::less);
+  benchmark::DoNotOptimize(decoded.words.data());
 }
 
 void BM_DecodeAndSortVector(benchmark::State& state) {
-  const auto start = Clock::now();
-  for (auto _ : state) {
-    listfile::Decoded decoded = listfile::decodeListFile(folder->bytes);
-    std::stable_sort(decoded.words.begin(), decoded.words.end(), collation::less);
-    benchmark::DoNotOptimize(decoded.words.data());
-  }
-  floorSeconds = perIteration(Clock::now() - start, state);
+  for (auto _ : state) decodeAndSort();
 }
 BENCHMARK(BM_DecodeAndSortVector)->Unit(benchmark::kMillisecond);
 
 // The File1 click path: read the file, decode it, hand the words to List1 in one batch; with the
-// dialog on screen, so that the list view's relayout and painting are counted too.
+// dialog on screen, so that the list view's relayout and painting are counted too. Each iteration
+// also runs the floor, the two taking turns so that they meet the same machine state; the ratio
+// is the median of the iterations' ratios.
 void BM_ClickFileIntoList1(benchmark::State& state) {
   QuietServices services;
   Program program(services);
   FormWordList& dialog = program.formwordlist;
   dialog.show();
   QCoreApplication::processEvents();
-  const auto start = Clock::now();
+  std::vector<double> ratios;
   for (auto _ : state) {
+    const Clock::time_point t0 = Clock::now();
     dialog->File1.clickFile(kFile);
     QCoreApplication::processEvents();
+    const Clock::time_point t1 = Clock::now();
+    decodeAndSort();
+    const Clock::time_point t2 = Clock::now();
+    ratios.push_back(seconds(t0, t1) / seconds(t1, t2));
+    state.SetIterationTime(seconds(t0, t1));
   }
-  const double seconds = perIteration(Clock::now() - start, state);
   if (services.prompts != 0 || dialog->List1.count() != listfile::kMaxWords) {
     state.SkipWithError("the list did not load");
   }
-  if (floorSeconds > 0) state.counters["ratio"] = seconds / floorSeconds;
+  state.counters["ratio"] = median(ratios);
   dialog.hide();
 }
-BENCHMARK(BM_ClickFileIntoList1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickFileIntoList1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The offscreen platform cannot raise windows and says so each time; that is no news.
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -116,6 +129,7 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(quietHandler);
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Folder files;
   folder = &files;
   benchmark::RunSpecifiedBenchmarks();

@@ -2,19 +2,16 @@
 // window's first paint, and the peak resident memory, each measured in a fresh child process of
 // this executable on Qt's offscreen platform (a QApplication can be made once per process). The
 // game's child starts as main() does. The floor is a bare top-level window with the same menu bar
-// and nothing else, on Qt's own default font.
+// and client area and nothing else, in the same application font. Both children are this
+// executable, with the same libraries: the whole process is bench_process's.
 //
 //   bench_startup                  runs the comparison
 //   bench_startup --child=form1    one start-up of the game's main window, printed
 //   bench_startup --child=floor    one start-up of the floor window, printed
 #include <benchmark/benchmark.h>
 
-#include <QAction>
 #include <QApplication>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
@@ -25,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "floorwindow.h"
 #include "game/program.h"
 #include "platform/qtservices.h"
 #include "platform/twips.h"
@@ -73,46 +71,6 @@ class PaintWatch final : public QApplication {
   bool quitting_ = false;
 };
 
-// The floor: the main window's menu bar over a client area of the same size, nothing on it.
-void buildFloor(QWidget& window) {
-  window.setWindowTitle(QStringLiteral("Vellumora"));
-  auto* layout = new QVBoxLayout(&window);
-  layout->setContentsMargins(0, 0, 0, 0);
-  auto* bar = new QMenuBar(&window);
-  bar->setNativeMenuBar(false);
-  layout->setMenuBar(bar);
-  // As on the main window: a leading '*' marks an entry that starts with a check mark; only those
-  // are checkable.
-  const std::vector<std::pair<const char*, std::vector<const char*>>> menus = {
-      {"&File", {"Word Lists", "High Scores", "-", "Exit"}},
-      {"&Options", {"*Shapes", "*Sound", "Direction", "-", "Font Color", "Back Color"}},
-      {"&Skill Level", {"Level 1", "Level 2", "Level 3", "*Level 4"}},
-      {"&Help", {"Contents", "About"}},
-  };
-  for (const auto& [title, entries] : menus) {
-    QMenu* menu = bar->addMenu(QString::fromUtf8(title));
-    for (const char* entry : entries) {
-      if (std::string(entry) == "-") {
-        menu->addSeparator();
-      } else if (entry[0] == '*') {
-        QAction* action = menu->addAction(QString::fromUtf8(entry + 1));
-        action->setCheckable(true);
-        action->setChecked(true);
-      } else {
-        menu->addAction(QString::fromUtf8(entry));
-      }
-    }
-  }
-  auto* client = new QWidget(&window);
-  client->setFixedSize(621, 417);
-  client->setAutoFillBackground(true);
-  QPalette palette = client->palette();
-  palette.setColor(QPalette::Window, QColor(128, 128, 255));
-  client->setPalette(palette);
-  layout->addWidget(client);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-}
-
 int runChild(const std::string& kind) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   const Clock::time_point start = Clock::now();
@@ -124,8 +82,9 @@ int runChild(const std::string& kind) {
   platform::QtServices services;
   std::unique_ptr<Program> program;
   QWidget floor;
+  // Both sides open in the game's application font.
+  platform::useStandardFontForApplication();
   if (kind == "form1") {
-    platform::useStandardFontForApplication();
     program = std::make_unique<Program>(services);
     app.watch(program->form1.window());
     program->start();

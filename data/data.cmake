@@ -33,4 +33,6 @@ list(APPEND VELLUMORA_DATA_OUTPUTS ${CMAKE_BINARY_DIR}/Help.Hlp)
 
 add_custom_target(vellumora_data ALL DEPENDS ${VELLUMORA_DATA_OUTPUTS})
 # Building the game alone (as ./play does) brings its help file and data files along.
-add_dependencies(vellumora vellumora_data)
+if(TARGET vellumora)
+  add_dependencies(vellumora vellumora_data)
+endif()

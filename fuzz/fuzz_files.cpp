@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to every reader of the game's data files. Besides crashes and undefined
-// behaviour it checks that whatever a reader accepts is written back and read again unchanged.
+// Feeds arbitrary bytes to every reader of the game's data files and of its click sound. Besides
+// crashes and undefined behaviour it checks that whatever a reader accepts is written back and read
+// again unchanged.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "colours/colourfile.h"
 #include "common/records.h"
+#include "common/wavefile.h"
 #include "scores/scorefile.h"
 #include "wordlists/listfile.h"
 
@@ -70,6 +72,17 @@ void colourFile(std::string_view bytes) {
   require(colourfile::decode(colourfile::encode(colours)) == colours);
 }
 
+void waveFile(std::string_view bytes) {
+  const auto wave = wavefile::decode(bytes);
+  if (!wave) return;
+  // The samples are whole frames of the file's own bytes.
+  require(!wave->samples.empty() && wave->samples.data() >= bytes.data() &&
+          wave->samples.data() + wave->samples.size() <= bytes.data() + bytes.size());
+  require(wave->samples.size() % static_cast<std::size_t>(wave->format.bytesPerFrame()) == 0);
+  require(wave->format.channels >= 1 && wave->format.channels <= 8);
+  require(wave->format.durationUs(wave->samples.size()) >= 0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -78,5 +91,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   listFile(bytes);
   scoreFile(bytes);
   colourFile(bytes);
+  waveFile(bytes);
   return 0;
 }

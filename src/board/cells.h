@@ -1,6 +1,7 @@
 // The 180 cells of the letter grid as the board code sees them: each cell holds a letter (one
-// character), a state text ("1" free, "0" unfound) and a letter colour. The main window keeps
-// these in its cell labels; MemoryCells keeps them in plain arrays for tests and benchmarks.
+// character), a state and a letter colour. The main window keeps these in its grid's cells, the
+// state as the tag text "1" (free) or "0" (unfound); MemoryCells keeps them in plain arrays for
+// tests and benchmarks.
 #pragma once
 
 #include <array>
@@ -21,13 +22,17 @@ constexpr int columnOf(int cell) {
   return cell % kColumns;
 }
 
+// Free: a filler letter, or a letter of the current word already found. Unfound: a letter of the
+// current word not yet found.
+enum class CellState { Free, Unfound };
+
 class Cells {
  public:
   virtual ~Cells() = default;
   virtual std::string letter(int cell) const = 0;
   virtual void setLetter(int cell, std::string_view letter) = 0;
-  virtual std::string state(int cell) const = 0;
-  virtual void setState(int cell, std::string_view state) = 0;
+  virtual CellState state(int cell) const = 0;
+  virtual void setState(int cell, CellState state) = 0;
   virtual std::int32_t colour(int cell) const = 0;
   virtual void setColour(int cell, std::int32_t colour) = 0;
 };
@@ -35,15 +40,16 @@ class Cells {
 class MemoryCells final : public Cells {
  public:
   std::string letter(int cell) const override { return letters_[cell]; }
-  void setLetter(int cell, std::string_view letter) override { letters_[cell] = letter; }
-  std::string state(int cell) const override { return states_[cell]; }
-  void setState(int cell, std::string_view state) override { states_[cell] = state; }
+  // Out of line: inlined into a loop, GCC 12 warns of a copy that cannot happen.
+  void setLetter(int cell, std::string_view letter) override;
+  CellState state(int cell) const override { return states_[cell]; }
+  void setState(int cell, CellState state) override { states_[cell] = state; }
   std::int32_t colour(int cell) const override { return colours_[cell]; }
   void setColour(int cell, std::int32_t colour) override { colours_[cell] = colour; }
 
  private:
   std::array<std::string, kCells> letters_{};
-  std::array<std::string, kCells> states_{};
+  std::array<CellState, kCells> states_{};
   std::array<std::int32_t, kCells> colours_{};
 };
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "board/placement.h"
-#include "common/numtext.h"
 #include "common/utf8.h"
 
 namespace board {
@@ -16,17 +15,13 @@ namespace {
 constexpr std::string_view kFillLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr int kLongestDiagonal = 8;
 
-bool isFree(const Cells& cells, int cell) {
-  return numtext::strict(cells.state(cell)).value_or(0) > 0;
-}
-
 }  // namespace
 
 Deal dealBoard(Cells& cells, std::string_view word, int directionsAllowed, std::int32_t fontColour,
                rnd::RandomSource& random, std::uint64_t seed) {
   for (int i = 0; i < kCells; ++i) {
     cells.setLetter(i, "X");
-    cells.setState(i, "1");
+    cells.setState(i, CellState::Free);
     cells.setColour(i, fontColour);
   }
 
@@ -47,7 +42,8 @@ Deal dealBoard(Cells& cells, std::string_view word, int directionsAllowed, std::
   // One draw per cell, also for the word's cells, so the draws do not depend on the placement.
   for (int i = 0; i < kCells; ++i) {
     const int k = rnd::below(random, static_cast<int>(kFillLetters.size()));
-    if (isFree(cells, i)) cells.setLetter(i, kFillLetters.substr(static_cast<std::size_t>(k), 1));
+    if (cells.state(i) == CellState::Free)
+      cells.setLetter(i, kFillLetters.substr(static_cast<std::size_t>(k), 1));
   }
   return {placed, direction};
 }

@@ -19,11 +19,11 @@ struct Deal {
 // word can still be completed on the board.
 constexpr int kLongestPlayed = 12;
 
-// The deal's steps: reset every cell (letter "X", state "1", colour fontColour), reseed the
+// The deal's steps: reset every cell (letter "X", state Free, colour fontColour), reseed the
 // random source, take the word in upper case, draw its direction (1 to 4 for more than 8
 // characters, else 1 to directionsAllowed), draw the start cell, place it, and fill every free
 // cell with a random capital letter, one draw per cell: 182 draws after the reseed. The word's
-// cells keep its characters (blanks and digits included) and the state "0". directionsAllowed
+// cells keep its characters (blanks and digits included) and the state Unfound. directionsAllowed
 // is clamped to 1..8. Showing the direction's picture and the letters-left count is the
 // caller's part, from the result.
 Deal dealBoard(Cells& cells, std::string_view word, int directionsAllowed, std::int32_t fontColour,

@@ -174,7 +174,7 @@ int PlaceWord(Cells& cells, const std::vector<std::string>& characters, int dire
   const std::vector<int> targets = placementCells(length, direction, startCell);
   for (std::size_t k = 0; k < targets.size(); ++k) {
     cells.setLetter(targets[k], characters[k]);
-    cells.setState(targets[k], "0");
+    cells.setState(targets[k], CellState::Unfound);
   }
   return length;
 }

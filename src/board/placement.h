@@ -34,7 +34,7 @@ int fitStart(int length, int direction, int startCell);
 // maxLength(direction) is cut to it, so every cell lies inside the grid.
 std::vector<int> placementCells(int length, int direction, int startCell);
 
-// Writes each character of the word into its cell with the state "0" (unfound); no other cell
+// Writes each character of the word into its cell with the state Unfound; no other cell
 // and no colour changes. `characters` holds one character per element (see utf8::characters).
 // Characters beyond maxLength(direction) are not placed. Returns the number placed.
 int PlaceWord(Cells& cells, const std::vector<std::string>& characters, int direction,

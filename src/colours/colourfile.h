@@ -9,6 +9,9 @@
 
 namespace colourfile {
 
+// The colour settings file, in the working directory.
+constexpr const char* kFileName = "color.cfg";
+
 // 0x80000012, the system's button-text colour, and 0x00FF8080.
 constexpr std::int32_t kDefaultFont = static_cast<std::int32_t>(0x80000012u);
 constexpr std::int32_t kDefaultBack = 0x00FF8080;

@@ -6,7 +6,7 @@ namespace {
 // letter colour of cell 1 and the background) and `option` selected. The held settings are left
 // as they are.
 void openColours(Form1& form1, platform::OptionButton FormFontControls::*option) {
-  form1->Label4.setCaption("False");  // returning to the main window deals no board
+  form1.setDealFlag(false);  // returning to the main window deals no board
   FormFont& dialog = form1.program().formfont;
   dialog->Label1.setForeColour(form1->Label1(1).foreColour());
   dialog->Label1.setBackColour(form1.backColour());

@@ -6,12 +6,6 @@
 #include "game/program.h"
 #include "platform/twips.h"
 
-namespace {
-
-constexpr const char* kSettingsFile = "color.cfg";
-
-}  // namespace
-
 FormFontControls::FormFontControls(platform::Form& form)
     : Label1(form),
       Option1(form),
@@ -26,7 +20,7 @@ FormFontControls::FormFontControls(platform::Form& form)
   Label1.move(120, 120, 1455, 1095);
   Label1.setBorder(true);
   Label1.setAlignment(platform::Align::Centre);
-  Label1.setFont(platform::font(QStringLiteral("MS Sans Serif"), 48));
+  Label1.setFont(platform::formsFont(48));
   Label1.setCaption("X");
 
   Option1.move(120, 1320, 1095, 255);
@@ -67,6 +61,17 @@ platform::WindowStyle FormFont::style() const {
           .backColour = 0x00C0C0C0};
 }
 
+std::int32_t FormFont::heldFontColour() {
+  const auto value = numtext::strict(controls().color2.caption());
+  return value ? numtext::clamp32(*value) : colourfile::kDefaultFont;
+}
+void FormFont::setHeldFontColour(std::int32_t colour) {
+  controls().color2.setCaption(numtext::write(colour));
+}
+void FormFont::setHeldBackColour(std::int32_t colour) {
+  controls().color3.setCaption(numtext::write(colour));
+}
+
 void FormFont::wire() {
   FormFontControls& c = controls();
   // Option1 and Option2 only say which colour "Choose Color" changes.
@@ -85,8 +90,8 @@ void FormFont::setDefaults() {
   FormFontControls& c = controls();
   c.Label1.setBackColour(colourfile::kDefaultBack);
   c.Label1.setForeColour(colourfile::kDefaultFont);
-  c.color2.setCaption(numtext::write(c.Label1.foreColour()));
-  c.color3.setCaption(numtext::write(c.Label1.backColour()));
+  setHeldFontColour(c.Label1.foreColour());
+  setHeldBackColour(c.Label1.backColour());
 }
 
 // Choose Color. The system's dialog starts from the preview's colour that the selected option
@@ -100,11 +105,11 @@ void FormFont::Command3_Click() {
   c.CommonDialog1.ShowColor();
   if (c.Option1.value()) {
     c.Label1.setForeColour(c.CommonDialog1.Color);
-    c.color2.setCaption(numtext::write(c.Label1.foreColour()));
+    setHeldFontColour(c.Label1.foreColour());
   }
   if (c.Option2.value()) {
     c.Label1.setBackColour(c.CommonDialog1.Color);
-    c.color3.setCaption(numtext::write(c.Label1.backColour()));
+    setHeldBackColour(c.Label1.backColour());
   }
 }
 
@@ -121,7 +126,7 @@ void FormFont::Command1_Click() {
   }
 
   const std::string bytes = colourfile::encode(c.color2.caption(), c.color3.caption());
-  if (!atomicfile::write(kSettingsFile, bytes)) {
+  if (!atomicfile::write(colourfile::kFileName, bytes)) {
     // The old file, if any, stays whole; the colours still apply for now.
     desktop().msgBox(
         "The Colors Could Not Be Saved In color.cfg.\nThey Are Used Only Until The Next Word "

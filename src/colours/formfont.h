@@ -1,6 +1,8 @@
 // The colours dialog, and the two colour settings it holds for the whole run.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/commondialog.h"
 #include "platform/form.h"
 #include "platform/graphic.h"
@@ -22,6 +24,12 @@ struct FormFontControls {
 class FormFont final : public platform::FormOf<FormFontControls> {
  public:
   explicit FormFont(Program& program);
+
+  // The two colour settings in effect for the run, held in color2 and color3. The font colour is
+  // read strictly; until color2 holds a number it is the default button-text colour.
+  std::int32_t heldFontColour();
+  void setHeldFontColour(std::int32_t colour);
+  void setHeldBackColour(std::int32_t colour);
 
   void Option3_Click();
   void Command1_Click();  // OK

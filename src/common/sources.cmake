@@ -5,4 +5,5 @@ list(APPEND VELLUMORA_CORE_SOURCES
   src/common/atomicfile.cpp
   src/common/utf8.cpp
   src/common/collation.cpp
+  src/common/wavefile.cpp
 )

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "common/numtext.h"
 #include "game/pictures.h"
 #include "game/program.h"
 #include "platform/colour.h"
@@ -16,19 +17,11 @@ namespace {
 
 constexpr std::int32_t kBlack = 0x00000000;
 
-void shape(platform::Shape& s, ShapeKind kind, int left, int top, int width, int height,
-           std::int32_t fill, std::int32_t border = platform::kWindowText) {
-  s.setKind(kind);
-  s.move(left, top, width, height);
-  s.setFill(FillStyle::Solid, fill);
-  s.setBorderColour(border);
-}
-
 void panelLabel(platform::Label& label, int left, int top, int width, int height, Align align) {
   label.move(left, top, width, height);
   label.setBorder(true);
   label.setAlignment(align);
-  label.setFont(platform::font(QStringLiteral("MS Sans Serif"), 18));
+  label.setFont(platform::formsFont(18));
 }
 
 }  // namespace
@@ -84,18 +77,18 @@ Form1Controls::Form1Controls(platform::Form& form)
       mnucontents(form, mnuhelp, "Contents"),
       mnuabout(form, mnuhelp, "About") {
   // Shapes behind the grid.
-  shape(Shape1, ShapeKind::Rectangle, 720, 720, 2415, 2535, 0x000000FF, kBlack);
-  shape(Shape2, ShapeKind::Rectangle, 2520, 1440, 5175, 615, 0x00FF0000);
+  Shape1.place(ShapeKind::Rectangle, 720, 720, 2415, 2535, 0x000000FF, kBlack);
+  Shape2.place(ShapeKind::Rectangle, 2520, 1440, 5175, 615, 0x00FF0000);
   Shape2.setFill(FillStyle::HorizontalLine, 0x00FF0000);
   Shape2.setBack(true, 0x00FF0000);
-  shape(Shape3, ShapeKind::Circle, 4920, 1920, 2055, 2055, 0x00C0C000);
-  shape(Shape4, ShapeKind::Oval, 2520, 3120, 3015, 1095, 0x0080FFFF);
-  shape(Shape5, ShapeKind::Rectangle, 7560, 840, 855, 3615, 0x00FF00FF);
+  Shape3.place(ShapeKind::Circle, 4920, 1920, 2055, 2055, 0x00C0C000);
+  Shape4.place(ShapeKind::Oval, 2520, 3120, 3015, 1095, 0x0080FFFF);
+  Shape5.place(ShapeKind::Rectangle, 7560, 840, 855, 3615, 0x00FF00FF);
 
   // The grid: cells overlap their neighbours by 15 twips; they are transparent and centre their
   // letters.
   Label1.layOut(120, 480, 600, 360, 615, 375);
-  Label1.setFont(platform::font(QStringLiteral("MS Sans Serif"), 13.5, true));
+  Label1.setFont(platform::formsFont(13.5, true));
   // The grid takes the keyboard first in the Tab order, before the own-word box and Hide Word.
   Label1.setAccessibleName("Letters");
   Label1.takeKeyboard();
@@ -132,7 +125,7 @@ Form1Controls::Form1Controls(platform::Form& form)
   panelLabel(lblscore, 5280, 5760, 4075, 495, Align::Right);
   Label5.move(5400, 5760, 960, 435);
   Label5.setTransparent(true);
-  Label5.setFont(platform::font(QStringLiteral("MS Sans Serif"), 18));
+  Label5.setFont(platform::formsFont(18));
   Label5.setAutoSize(true);
   Label5.setCaption("Score");
 
@@ -164,7 +157,7 @@ Form1Controls::Form1Controls(platform::Form& form)
   Text1.setText("XXXXXXXXXXXX");
   Text1.setCentred(true);
   Text1.setMaxLength(12);
-  Text1.setFont(platform::font(QStringLiteral("MS Sans Serif"), 12, true));
+  Text1.setFont(platform::formsFont(12, true));
   Text1.setAccessibleName("Your own word");
   Command2.move(7920, 5280, 1215, 420);
   Command2.setCaption("Hide Word");
@@ -186,11 +179,12 @@ std::string GridCells::letter(int cell) const {
 void GridCells::setLetter(int cell, std::string_view letter) {
   form_->Label1(cell).setCaption(std::string(letter));
 }
-std::string GridCells::state(int cell) const {
-  return form_->Label1(cell).tag();
+board::CellState GridCells::state(int cell) const {
+  return numtext::strict(form_->Label1(cell).tag()).value_or(0) > 0 ? board::CellState::Free
+                                                                    : board::CellState::Unfound;
 }
-void GridCells::setState(int cell, std::string_view state) {
-  form_->Label1(cell).setTag(std::string(state));
+void GridCells::setState(int cell, board::CellState state) {
+  form_->Label1(cell).setTag(state == board::CellState::Free ? "1" : "0");
   // A deal or a reset writes every state: no letter is found on the board it makes.
   form_->Label1(cell).setChecked(false);
 }

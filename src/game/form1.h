@@ -1,7 +1,9 @@
 // The main window: the letter grid, the panel with the game values, the menus.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "board/cells.h"
 #include "board/deal.h"
@@ -56,8 +58,10 @@ class GridCells final : public board::Cells {
   explicit GridCells(Form1& form) : form_(form) {}
   std::string letter(int cell) const override;
   void setLetter(int cell, std::string_view letter) override;
-  std::string state(int cell) const override;
-  void setState(int cell, std::string_view state) override;
+  // The state as the cell's tag: "1" free, "0" unfound. A tag is read strictly: a whole number
+  // greater than 0 is free, anything else unfound.
+  board::CellState state(int cell) const override;
+  void setState(int cell, board::CellState state) override;
   std::int32_t colour(int cell) const override;
   void setColour(int cell, std::int32_t colour) override;
 
@@ -73,6 +77,21 @@ class Form1 final : public platform::FormOf<Form1Controls> {
 
   // Deals a new board for the current word.
   void DealBoard();
+
+  // The game values, each read from and written to the control that holds it. Counts are read
+  // by their leading number, so an empty caption reads as 0, and written in plain decimal.
+  bool dealFlag();  // Label4 reads "True": the next activation deals
+  void setDealFlag(bool deal);
+  std::int64_t lettersLeft();  // wordlength
+  void setLettersLeft(std::int64_t count);
+  std::int64_t wordsLeft();  // lettersfound
+  // The words-left count read strictly: nullopt where the caption is not a whole number.
+  std::optional<std::int64_t> wordsLeftStrictly();
+  void setWordsLeft(std::int64_t count);
+  std::int64_t score();  // lblscore
+  void setScore(std::int64_t score);
+  int directionsAllowed();  // lbldir
+  void setDirectionsAllowed(int count);
 
   // Handlers, in the files of their subsystems.
   void Label1_Click(int index);
@@ -98,8 +117,6 @@ class Form1 final : public platform::FormOf<Form1Controls> {
 
  private:
   void showTip(const char* text);
-  // The letter colour of a fresh board: the font colour the colours window holds.
-  std::int32_t fontColour();
   // Deals a board for the word, shows its length as the letters-left count and puts its
   // direction's picture into MAIN.
   board::Deal dealWord(std::string_view word, int directionsAllowed);

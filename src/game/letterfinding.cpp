@@ -20,7 +20,7 @@ void Form1::Label1_Click(int i) {
 
   if (*state == 0) {
     cell.setForeColour(kFound);
-    c.wordlength.setCaption(numtext::write(numtext::plain(c.wordlength.caption()) - 1));
+    setLettersLeft(lettersLeft() - 1);
     cell.setTag("1");
     cell.setChecked(true);  // told to a screen reader as found
     if (c.mnusound.checked()) {
@@ -31,19 +31,19 @@ void Form1::Label1_Click(int i) {
   }
 
   // Tested on every click, so a word without letters completes on the first click after its deal.
-  if (numtext::plain(c.wordlength.caption()) != 0) return;
+  if (lettersLeft() != 0) return;
 
-  c.lblscore.setCaption(numtext::write(numtext::plain(c.lblscore.caption()) + 1));
+  setScore(score() + 1);
   c.Command2.setEnabled(true);
-  c.lettersfound.setCaption(numtext::write(numtext::plain(c.lettersfound.caption()) - 1));
+  setWordsLeft(wordsLeft() - 1);
 
-  if (numtext::strict(c.lettersfound.caption()).value_or(0) <= 0) {
+  if (wordsLeftStrictly().value_or(0) <= 0) {
     // The list is used up: the player chooses the next one. The dialog's OK makes this window
     // active again, whose activation deals the new list's first word before we resume here.
     program_.formwordlist.showModal();
     // The dialog's Exit may have ended the game or closed this window.
     if (desktop().ended() || !loaded()) return;
-    controls().lettersfound.setCaption(numtext::write(program_.formwordlist->List1.count()));
+    setWordsLeft(program_.formwordlist->List1.count());
   }
 
   // With N words in the list and k of them found, k = N - words left is the next word's index.
@@ -51,7 +51,7 @@ void Form1::Label1_Click(int i) {
   // taken to the nearest item, and an empty list gives an empty word.
   const platform::SortedList& list = program_.formwordlist->List1;
   const std::int64_t count = list.count();
-  const std::int64_t index = count - numtext::plain(controls().lettersfound.caption());
+  const std::int64_t index = count - wordsLeft();
   controls().THEWORD.setCaption(
       count == 0 ? std::string()
                  : list.item(static_cast<int>(std::clamp<std::int64_t>(index, 0, count - 1))));

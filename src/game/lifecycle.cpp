@@ -1,14 +1,13 @@
-#include "common/numtext.h"
 #include "game/program.h"
 
 void Form1::Form_Activate() {
   // Only a window returning from the word-list dialog deals: it restarts the list.
-  if (controls().Label4.caption() != "True") return;
+  if (!dealFlag()) return;
   LoadColourSettings(program_);
   if (desktop().ended() || !loaded()) return;
   Form1Controls& c = controls();
   const platform::SortedList& list = program_.formwordlist->List1;
-  c.lettersfound.setCaption(numtext::write(list.count()));
+  setWordsLeft(list.count());
   // The dialog refuses an empty list; were it empty, the board would hold no word and the next
   // click would end the list as an empty word does.
   c.THEWORD.setCaption(list.count() > 0 ? list.item(0) : std::string());

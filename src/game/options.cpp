@@ -1,4 +1,3 @@
-#include "common/numtext.h"
 #include "game/program.h"
 
 // Each switch turns its entry's check mark over and applies the new state first.
@@ -29,5 +28,5 @@ void Form1::mnulevel_Click(int level) {
   Form1Controls& c = controls();
   platform::MenuItem* entries[] = {&c.mnulevel1, &c.mnulevel2, &c.mnulevel3, &c.mnulevel4};
   for (int k = 1; k <= 4; ++k) entries[k - 1]->setChecked(k == level);
-  c.lbldir.setCaption(numtext::write(2 * level));
+  setDirectionsAllowed(2 * level);
 }

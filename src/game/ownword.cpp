@@ -1,4 +1,3 @@
-#include "common/numtext.h"
 #include "common/utf8.h"
 #include "game/program.h"
 
@@ -18,7 +17,7 @@ void Form1::Command2_Click() {
     return;
   }
   // One word more to play: once the own word is found, the list word it interrupted comes back.
-  c.lettersfound.setCaption(numtext::write(numtext::plain(c.lettersfound.caption()) + 1));
+  setWordsLeft(wordsLeft() + 1);
   c.Command2.setEnabled(false);
   c.THEWORD.setCaption(word);
   // The player's own word may run in any direction, whatever the skill level.

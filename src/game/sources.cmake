@@ -3,6 +3,7 @@ list(APPEND VELLUMORA_UI_SOURCES
   src/game/form1.cpp
   src/game/pictures.cpp
   src/game/dealboard.cpp
+  src/game/gamevalues.cpp
   src/game/letterfinding.cpp
   src/game/ownword.cpp
   src/game/options.cpp

@@ -1,7 +1,7 @@
 #include "game/program.h"
 
 void Form1::mnucontents_Click() {
-  controls().Label4.setCaption("False");  // returning to the main window deals no board
+  setDealFlag(false);  // returning to the main window deals no board
   // The separator is always added, so the root folder "/" gives "//Help.Hlp", which names the
   // same file.
   const std::string path = desktop().services().executableFolder() + "/" + "Help.Hlp";
@@ -10,6 +10,6 @@ void Form1::mnucontents_Click() {
 }
 
 void Form1::mnuabout_Click() {
-  controls().Label4.setCaption("False");
+  setDealFlag(false);
   desktop().msgBox("Vellumora\nA word-search game by the Vellumora team\nVersion 1.00");
 }

@@ -24,7 +24,6 @@ class Desktop {
   Desktop& operator=(const Desktop&) = delete;
 
   Services& services() { return services_; }
-  const std::string& appTitle() const { return appTitle_; }
 
   // Runs an event handler, unless the program has ended.
   void dispatch(const std::function<void()>& handler);
@@ -33,7 +32,6 @@ class Desktop {
   void end();
 
   Form* active() const { return active_; }
-  const std::vector<Form*>& forms() const { return forms_; }
 
   // Message and input boxes with the application's title where none is given.
   Answer msgBox(const std::string& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,

@@ -172,6 +172,14 @@ bool Shape::fillsUnder(const QRectF& box, std::vector<std::int32_t>& out) const 
   return solid && kind_ == ShapeKind::Rectangle && bounds().contains(box);
 }
 
+void Shape::place(ShapeKind kind, int left, int top, int width, int height, std::int32_t fill,
+                  std::int32_t border) {
+  setKind(kind);
+  move(left, top, width, height);
+  setFill(FillStyle::Solid, fill);
+  setBorderColour(border);
+}
+
 void Shape::paint(QPainter& painter, const QRect&) const {
   QRectF box = bounds().adjusted(0.5, 0.5, -0.5, -0.5);
   if (kind_ == ShapeKind::Square || kind_ == ShapeKind::Circle) {

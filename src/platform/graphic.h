@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/colour.h"
+
 class QAccessibleInterface;
 class QKeyEvent;
 class QPainter;
@@ -149,6 +151,9 @@ enum class FillStyle { Solid, HorizontalLine, Transparent };
 class Shape final : public Graphic {
  public:
   explicit Shape(Form& form) : Graphic(form) {}
+  // A shape of `kind` at left, top (twips), width × height, filled solid in `fill`.
+  void place(ShapeKind kind, int left, int top, int width, int height, std::int32_t fill,
+             std::int32_t border = kWindowText);
   void setKind(ShapeKind kind) {
     kind_ = kind;
     changed();
@@ -177,7 +182,7 @@ class Shape final : public Graphic {
   std::int32_t fillColour_ = 0;
   bool opaque_ = false;
   std::int32_t backColour_ = 0;
-  std::int32_t borderColour_ = static_cast<std::int32_t>(0x80000008u);
+  std::int32_t borderColour_ = kWindowText;
 };
 
 class Line final : public Graphic {

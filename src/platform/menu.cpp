@@ -32,13 +32,6 @@ void MenuItem::setChecked(bool checked) {
   action_->setChecked(checked);
 }
 
-bool MenuItem::enabled() const {
-  return action_->isEnabled();
-}
-void MenuItem::setEnabled(bool enabled) {
-  action_->setEnabled(enabled);
-}
-
 void MenuItem::click() {
   if (onClick && action_->isEnabled()) form_.desktop().dispatch(onClick);
 }

@@ -19,8 +19,6 @@ class MenuItem {
   MenuItem(Form& form, QMenu* menu, const std::string& caption);
   bool checked() const { return checked_; }
   void setChecked(bool checked);
-  bool enabled() const;
-  void setEnabled(bool enabled);
   // Chooses the entry as the player does: raises Click.
   void click();
   std::function<void()> onClick;

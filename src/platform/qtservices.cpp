@@ -46,7 +46,7 @@ std::optional<std::int32_t> QtServices::chooseColour(std::int32_t initial) {
 }
 
 void QtServices::playSound(const std::string& fileName) {
-  playWaveAndWait(fileName);
+  playWaveAndWait(fileName, moduleSoundOutput, [] { QApplication::beep(); });
 }
 
 void QtServices::showHelp(Form*, const std::string& path, int command, int) {

@@ -1,4 +1,4 @@
-// The real services, over Qt: dialogs, Qt Multimedia for the click sound, a help viewer window
+// The real services, over Qt: dialogs, the sound module for the click sound, a help viewer window
 // of the program's own, the system clock, and ending the process.
 #pragma once
 

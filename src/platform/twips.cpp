@@ -37,8 +37,12 @@ QFont font(const QString& family, double points, bool bold) {
   return f;
 }
 
+QFont formsFont(double points, bool bold) {
+  return font(kFormsFace, points, bold);
+}
+
 QFont standardFont() {
-  return font(kFormsFace, 8.25);
+  return formsFont(8.25);
 }
 
 void useStandardFontForApplication() {

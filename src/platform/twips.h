@@ -21,6 +21,8 @@ inline QRect rect(int left, int top, int width, int height) {
 
 // A font by face and point size at 96 dpi; a face the machine lacks falls back to its sans-serif.
 QFont font(const QString& family, double points, bool bold = false);
+// The forms' face at a point size.
+QFont formsFont(double points, bool bold = false);
 // The forms' standard font.
 QFont standardFont();
 // Gives the application's own font (menu bars, message and input boxes) the forms' standard

@@ -460,11 +460,6 @@ std::vector<std::string> PictureBox::lines() const {
   return out;
 }
 
-double PictureBox::printX() const {
-  if (surface_->items.empty()) return 0;
-  return surface_->items.back().x / surface_->columnWidth();
-}
-
 // ---- OptionButton
 
 OptionButton::OptionButton(Form& form)

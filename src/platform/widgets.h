@@ -149,8 +149,6 @@ class PictureBox final : public Windowed {
   void newLine();
   // What has been printed, one string per line, with each zone move shown as a tab.
   std::vector<std::string> lines() const;
-  // The column (in average character widths) at which the last printed item of each line starts.
-  double printX() const;
 
  private:
   PrintSurface* surface_;

@@ -3,13 +3,10 @@
 #include <string>
 
 #include "common/atomicfile.h"
-#include "common/numtext.h"
 #include "game/program.h"
 #include "scores/scorefile.h"
 
 namespace {
-
-constexpr const char* kFile = "scores.dat";
 
 constexpr const char* kNamePrompt =
     "CONGRATULATIONS!  You Have A High Score\n"
@@ -29,8 +26,8 @@ void EndGame(Program& program) {
   // A missing or damaged file reads as blank entries scoring 0, so any positive score gets in
   // and the save below creates the file. One that is there but cannot be read is never replaced
   // by a table made without it.
-  const std::optional<std::string> bytes = atomicfile::read(kFile);
-  if (!bytes && atomicfile::exists(kFile)) {
+  const std::optional<std::string> bytes = atomicfile::read(scorefile::kFileName);
+  if (!bytes && atomicfile::exists(scorefile::kFileName)) {
     program.desktop.msgBox(kReadFailed, platform::Buttons::Ok, platform::Icon::Exclamation);
     return;
   }
@@ -38,8 +35,7 @@ void EndGame(Program& program) {
 
   // Reading a control of a window that has gone would load it again; without the main window
   // there is no score of this run.
-  const std::int64_t score =
-      program.form1.loaded() ? numtext::plain(program.form1->lblscore.caption()) : 0;
+  const std::int64_t score = program.form1.loaded() ? program.form1.score() : 0;
 
   // Equal scores rank below the entries already in the table.
   const std::optional<int> place = scorefile::placeFor(table, score);
@@ -54,7 +50,7 @@ void EndGame(Program& program) {
   // The score is stored as the nearest 16-bit value, so a huge score tops the table at 32767.
   const scorefile::Table updated = scorefile::insert(table, *place, std::move(name), score);
   // The old file is replaced only once the new one is complete: a failed save keeps it whole.
-  if (!atomicfile::write(kFile, scorefile::encode(updated))) {
+  if (!atomicfile::write(scorefile::kFileName, scorefile::encode(updated))) {
     program.desktop.msgBox(kSaveFailed, platform::Buttons::Ok, platform::Icon::Exclamation);
     return;
   }

@@ -2,6 +2,6 @@
 
 void Form1::mnuhighscores_Click() {
   // Coming back from the high-score window must not deal a new board.
-  controls().Label4.setCaption("False");
+  setDealFlag(false);
   program_.formscore.show();
 }

@@ -19,7 +19,7 @@ FormScoreControls::FormScoreControls(platform::Form& form)
     : score(form), Command1(form), Command2(form) {
   score.move(120, 120, 3855, 3135);
   score.setColours(0x000000FF, 0x00000000);
-  score.setFont(platform::font(QStringLiteral("MS Sans Serif"), 12));
+  score.setFont(platform::formsFont(12));
 
   // OK lies exactly over Close: once it is shown, Close can no longer be reached.
   Command1.move(120, 3360, 3855, 495);
@@ -57,7 +57,7 @@ void FormScore::wire() {
 // damaged file prints as blank entries scoring 0.
 void FormScore::Form_Load() {
   const scorefile::Table table =
-      scorefile::decode(atomicfile::read("scores.dat").value_or(std::string()));
+      scorefile::decode(atomicfile::read(scorefile::kFileName).value_or(std::string()));
   platform::PictureBox& score = controls().score;
   for (const scorefile::Entry& entry : table) {
     // A name longer than the column is printed whole; its score then starts a zone further on.

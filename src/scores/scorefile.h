@@ -9,6 +9,9 @@
 
 namespace scorefile {
 
+// The high-score file, in the working directory.
+constexpr const char* kFileName = "scores.dat";
+
 constexpr int kEntries = 10;
 
 struct Entry {

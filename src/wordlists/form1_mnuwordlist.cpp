@@ -2,6 +2,6 @@
 
 // File, Word Lists: ask for a deal when the main window is next active, then open the dialog.
 void Form1::mnuwordlist_Click() {
-  controls().Label4.setCaption("True");
+  setDealFlag(true);
   program().formwordlist.showModal();
 }

@@ -16,14 +16,6 @@ namespace {
 
 constexpr std::size_t kMaxWordLength = 12;
 
-void shape(platform::Shape& s, ShapeKind kind, int left, int top, int width, int height,
-           std::int32_t fill) {
-  s.setKind(kind);
-  s.move(left, top, width, height);
-  s.setFill(platform::FillStyle::Solid, fill);
-  s.setBorderColour(platform::kWindowText);
-}
-
 std::string quoted(const std::string& name) {
   return "\"" + name + "\"";
 }
@@ -43,9 +35,9 @@ FormWordListControls::FormWordListControls(platform::Form& form)
       Command4(form),
       Command1(form) {
   // The shapes lie under the buttons on the right, Shape3 on top of the other two.
-  shape(Shape1, ShapeKind::Rectangle, 4560, 1440, 1215, 255, 0x00FF0000);
-  shape(Shape2, ShapeKind::Circle, 5400, 1320, 855, 735, 0x000000FF);
-  shape(Shape3, ShapeKind::Square, 5160, 1560, 375, 495, 0x0080FFFF);
+  Shape1.place(ShapeKind::Rectangle, 4560, 1440, 1215, 255, 0x00FF0000);
+  Shape2.place(ShapeKind::Circle, 5400, 1320, 855, 735, 0x000000FF);
+  Shape3.place(ShapeKind::Square, 5160, 1560, 375, 495, 0x0080FFFF);
 
   Label1.move(120, 120, 750, 195);
   Label1.setAutoSize(true);
@@ -190,7 +182,7 @@ void FormWordList::Command3_Click() {
     desktop().msgBox("Please Select A Word List", Buttons::Ok, Icon::Exclamation, "WordList");
     return;
   }
-  program_.form1->Label4.setCaption("True");
+  program_.form1.setDealFlag(true);
   hide();
   program_.form1.show();
 }

@@ -39,7 +39,7 @@ std::vector<int> fillCycle() {
 std::vector<int> unfoundCells(const board::MemoryCells& cells) {
   std::vector<int> out;
   for (int i = 0; i < kCells; ++i) {
-    if (cells.state(i) == "0") out.push_back(i);
+    if (cells.state(i) == board::CellState::Unfound) out.push_back(i);
   }
   return out;
 }
@@ -55,8 +55,7 @@ void expectBoard(const board::MemoryCells& cells, const std::vector<int>& placed
   for (std::size_t k = 0; k < placed.size(); ++k) EXPECT_EQ(cells.letter(placed[k]), word[k]);
   for (int i = 0; i < kCells; ++i) {
     EXPECT_EQ(cells.colour(i), kFont) << i;
-    if (cells.state(i) == "0") continue;
-    EXPECT_EQ(cells.state(i), "1") << i;
+    if (cells.state(i) == board::CellState::Unfound) continue;
     const std::string letter = cells.letter(i);
     EXPECT_TRUE(letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'Z') << i << ": " << letter;
   }
@@ -164,13 +163,13 @@ TEST(Deal, WordCharactersArePlacedInUpperCase) {
   }
 }
 
-// The reset reaches every cell: letters and states of the previous board, green found letters
-// and odd state texts are all replaced.
+// The reset reaches every cell: letters and states of the previous board and green found letters
+// are all replaced.
 TEST(Deal, EveryCellIsResetToTheFontColour) {
   board::MemoryCells cells;
   for (int i = 0; i < kCells; ++i) {
     cells.setLetter(i, "?");
-    cells.setState(i, i % 3 == 0 ? "0" : (i % 3 == 1 ? "0,1" : ""));
+    cells.setState(i, i % 3 == 0 ? board::CellState::Unfound : board::CellState::Free);
     cells.setColour(i, kGreen);
   }
   rnd::Scripted random(script(pick(0, 4), pick(60, kCells), fillCycle()));
@@ -197,7 +196,8 @@ TEST(Deal, GeneratorGivesTheSameBoardForTheSameSeed) {
     rnd::Generator random(seed + 1000);  // reseeded by the deal
     board::dealBoard(cells, "puzzle", 8, kFont, random, seed);
     std::string board;
-    for (int i = 0; i < kCells; ++i) board += cells.letter(i) + cells.state(i);
+    for (int i = 0; i < kCells; ++i)
+      board += cells.letter(i) + (cells.state(i) == board::CellState::Free ? "1" : "0");
     return board;
   };
   EXPECT_EQ(deal(12345), deal(12345));

@@ -192,7 +192,7 @@ class PlacementWrite : public ::testing::Test {
   void SetUp() override {
     for (int i = 0; i < kCells; ++i) {
       cells.setLetter(i, "Q");
-      cells.setState(i, "1");
+      cells.setState(i, board::CellState::Free);
       cells.setColour(i, 0x123456);
     }
   }
@@ -201,7 +201,8 @@ class PlacementWrite : public ::testing::Test {
   std::vector<int> changed() const {
     std::vector<int> out;
     for (int i = 0; i < kCells; ++i) {
-      if (cells.letter(i) != "Q" || cells.state(i) != "1" || cells.colour(i) != 0x123456) {
+      if (cells.letter(i) != "Q" || cells.state(i) != board::CellState::Free ||
+          cells.colour(i) != 0x123456) {
         out.push_back(i);
       }
     }
@@ -218,7 +219,7 @@ TEST_F(PlacementWrite, WritesCharactersAsUnfoundAndNothingElse) {
   const char* letters[] = {"W", "Ö", " ", "7"};
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(cells.letter(expected[k]), letters[k]);
-    EXPECT_EQ(cells.state(expected[k]), "0");
+    EXPECT_EQ(cells.state(expected[k]), board::CellState::Unfound);
     EXPECT_EQ(cells.colour(expected[k]), 0x123456);
   }
   EXPECT_EQ(changed(), std::vector<int>(std::begin(expected), std::end(expected)));

@@ -2,23 +2,14 @@
 #include <sstream>
 
 #include "fixture.h"
+#include "game_play.h"
 #include "wordlists/listfile.h"
 
 namespace {
 
-std::vector<int> unfoundCells(Form1& form) {
-  std::vector<int> cells;
-  for (int i = 0; i < board::kCells; ++i) {
-    if (form->Label1(i).tag() == "0") cells.push_back(i);
-  }
-  return cells;
-}
-
-// Clicks the letters of the hidden word, found by their cells' state, from the last one back.
+// The letters of the hidden word are clicked from the last one back: any order finds it.
 int findWord(Form1& form) {
-  const auto cells = unfoundCells(form);
-  for (auto it = cells.rbegin(); it != cells.rend(); ++it) form->Label1(*it).click();
-  return static_cast<int>(cells.size());
+  return play::findWord(form, true);
 }
 
 std::vector<std::string> linesOf(const std::string& bytes) {
@@ -66,7 +57,7 @@ TEST_F(WholeGame, FromTheFirstListToANewHighScore) {
 
   // The three words of the list, each found letter green and clicking.
   int letters = 0;
-  const auto cat = unfoundCells(form);
+  const auto cat = play::unfound(form);
   ASSERT_EQ(cat.size(), 3u);
   form->Label1(cat[0]).click();
   form->Label1(cat[1]).click();

@@ -94,3 +94,26 @@ TEST_F(DealTest, BlanksAndDigitsArePlacedAsTheyAre) {
 }
 
 }  // namespace
+
+namespace {
+
+// The board code sees a cell's tag as its state: only a whole number above 0 reads as free.
+TEST_F(DealTest, CellStatesAreTheTagsReadStrictly) {
+  GridCells& cells = form().cells();
+  const std::pair<const char*, board::CellState> cases[] = {
+      {"1", board::CellState::Free},     {"2", board::CellState::Free},
+      {" 1 ", board::CellState::Free},   {"0", board::CellState::Unfound},
+      {"-1", board::CellState::Unfound}, {"0,1", board::CellState::Unfound},
+      {"1x", board::CellState::Unfound}, {"", board::CellState::Unfound},
+  };
+  for (const auto& [tag, state] : cases) {
+    form()->Label1(5).setTag(tag);
+    EXPECT_EQ(cells.state(5), state) << '"' << tag << '"';
+  }
+  cells.setState(5, board::CellState::Free);
+  EXPECT_EQ(form()->Label1(5).tag(), "1");
+  cells.setState(5, board::CellState::Unfound);
+  EXPECT_EQ(form()->Label1(5).tag(), "0");
+}
+
+}  // namespace

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
-#include <cstdlib>
 
 #include "game/pictures.h"
 #include "game_play.h"
@@ -94,6 +93,8 @@ TEST_F(MainWindowLayout, StartsWithTheDesignValues) {
   EXPECT_TRUE(form()->mnulevel4.checked());
   EXPECT_EQ(form().backColour(), 0x00FF8080);
   EXPECT_FALSE(form().window()->windowIcon().isNull());
+  EXPECT_TRUE(form().visible());
+  EXPECT_EQ(form().window()->windowTitle(), QStringLiteral("Vellumora"));
 }
 
 TEST_F(MainWindowLayout, DrawsShapesUnderCellsUnderTheFrame) {
@@ -217,14 +218,18 @@ TEST_F(MainWindowLayout, DirectionPicturesPointTheirWay) {
   }
 }
 
-TEST_F(MainWindowLayout, RendersTheWholeWindow) {
-  const QPixmap shot = form().window()->grab();
-  ASSERT_FALSE(shot.isNull());
-  EXPECT_GE(shot.width(), 621);
-  EXPECT_GT(shot.height(), 417);  // the menu bar above the client area
-  if (const char* path = std::getenv("VELLUMORA_SCREENSHOT")) {
-    EXPECT_TRUE(shot.save(QString::fromLocal8Bit(path), "PNG")) << path;
+TEST_F(MainWindowLayout, ShowsTheMenuBarOverTheClientArea) {
+  const QImage shot = form().window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage drawn = client();
+  const QPoint at = form().canvas().mapTo(form().window(), QPoint(0, 0));
+  ASSERT_GT(at.y(), 0) << "the menu bar lies above the client area";
+  EXPECT_TRUE(shot.copy(QRect(at, drawn.size())) == drawn) << "the client area as drawn";
+  // The menu bar shows its captions in dark text on a light bar.
+  int dark = 0;
+  for (int y = 0; y < at.y(); ++y) {
+    for (int x = 0; x < shot.width(); ++x) dark += shot.pixelColor(x, y).lightness() < 100;
   }
+  EXPECT_GT(dark, 50);
 }
 
 }  // namespace

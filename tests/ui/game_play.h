@@ -2,6 +2,7 @@
 // scripting the random values of a deal.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,13 @@ inline std::string letters(Form1& form) {
   return all;
 }
 
-// Clicks every letter of the hidden word.
-inline void findWord(Form1& form) {
-  for (const int cell : unfound(form)) form->Label1(cell).click();
+// Clicks every letter of the hidden word, first cell first or, `backwards`, last cell first, and
+// gives the number of letters clicked.
+inline int findWord(Form1& form, bool backwards = false) {
+  std::vector<int> cells = unfound(form);
+  if (backwards) std::reverse(cells.begin(), cells.end());
+  for (const int cell : cells) form->Label1(cell).click();
+  return static_cast<int>(cells.size());
 }
 
 // The player has chosen a list in the word-list dialog and pressed its OK: the list stands in its

@@ -64,14 +64,14 @@ TEST_F(LabelDrawing, CaptionsLandWhereTheirAlignmentPutsThem) {
     const char* text;
     QFont font;
   } cases[] = {
-      {"X", platform::font(QStringLiteral("MS Sans Serif"), 13.5, true)},
-      {"Score", platform::font(QStringLiteral("MS Sans Serif"), 18)},
+      {"X", platform::formsFont(13.5, true)},
+      {"Score", platform::formsFont(18)},
       {"Words left: 12", platform::standardFont()},
       // Descenders and accented capitals, at the edges of the line.
-      {"jig \u00c5\u00ca\u00cf", platform::font(QStringLiteral("MS Sans Serif"), 24)},
-      {"Caf\u00e9 NA\u00cfVE", platform::font(QStringLiteral("MS Sans Serif"), 15, true)},
+      {"jig \u00c5\u00ca\u00cf", platform::formsFont(24)},
+      {"Caf\u00e9 NA\u00cfVE", platform::formsFont(15, true)},
       // A combining mark needs full shaping.
-      {"Cafe\u0301", platform::font(QStringLiteral("MS Sans Serif"), 18)},
+      {"Cafe\u0301", platform::formsFont(18)},
   };
   const std::pair<platform::Align, int> alignments[] = {
       {platform::Align::Left, Qt::AlignLeft},
@@ -105,7 +105,7 @@ TEST_F(LabelDrawing, CaptionsLandWhereTheirAlignmentPutsThem) {
 }
 
 TEST_F(LabelDrawing, ANewColourOrCaptionIsWhatTheNextPaintShows) {
-  label().setFont(platform::font(QStringLiteral("MS Sans Serif"), 13.5, true));
+  label().setFont(platform::formsFont(13.5, true));
   label().setAlignment(platform::Align::Centre);
   label().setCaption("W");
   const QRect wide = ink(drawn());
@@ -128,7 +128,7 @@ TEST_F(LabelDrawing, ANewColourOrCaptionIsWhatTheNextPaintShows) {
 }
 
 TEST_F(LabelDrawing, DrawsInPlaceAtTwiceThePixelRatio) {
-  label().setFont(platform::font(QStringLiteral("MS Sans Serif"), 13.5, true));
+  label().setFont(platform::formsFont(13.5, true));
   label().setAlignment(platform::Align::Centre);
   label().setCaption("X");
   const QRect single = ink(drawn(1));
@@ -159,7 +159,7 @@ TEST_F(LabelDrawing, BordersHaveSquareCornersAtEveryPixelRatio) {
 }
 
 TEST_F(LabelDrawing, AutoSizeFitsTheCaptionInItsFont) {
-  const QFont font = platform::font(QStringLiteral("MS Sans Serif"), 18);
+  const QFont font = platform::formsFont(18);
   label().setFont(font);
   label().setAutoSize(true);
   for (const char* caption : {"Score", "", "Cafe\u0301"}) {

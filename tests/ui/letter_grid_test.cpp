@@ -29,7 +29,7 @@ struct GridControls {
   explicit GridControls(platform::Form& form) : Cells(form, kColumns, kRows) {
     // 40 x 24 pixels apart, 41 x 25 pixels each: neighbours share a pixel row and column.
     Cells.layOut(150, 150, 600, 360, 615, 375);
-    Cells.setFont(platform::font(QStringLiteral("MS Sans Serif"), 13.5, true));
+    Cells.setFont(platform::formsFont(13.5, true));
   }
   platform::LetterGrid Cells;
 };

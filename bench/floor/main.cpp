@@ -1,0 +1,17 @@
+// The whole-process start-up benchmark's floor: a program that links Qt Widgets alone and opens
+// the main window's menu bar and client area, in the game's application font.
+#include <QApplication>
+#include <QWidget>
+
+#include "floorwindow.h"
+#include "platform/twips.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  app.setQuitOnLastWindowClosed(false);
+  platform::useStandardFontForApplication();
+  QWidget window;
+  buildFloor(window);
+  window.show();
+  return app.exec();
+}
