@@ -445,6 +445,13 @@ void PictureBox::nextZone() {
 void PictureBox::newLine() {
   surface_->x = 0;
   ++surface_->line;
+  // A screen reader reads what is printed, line by line, each item once.
+  QStringList shown;
+  for (const std::string& line : lines()) {
+    QString text = QString::fromStdString(line).simplified();
+    if (!text.isEmpty()) shown << text;
+  }
+  surface_->setAccessibleName(shown.join(QLatin1Char('\n')));
 }
 
 std::vector<std::string> PictureBox::lines() const {

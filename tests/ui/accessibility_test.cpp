@@ -202,8 +202,13 @@ TEST_F(ScreenReader, EveryWindowsControlsAreNamed) {
   program->start();
   EXPECT_EQ(focusableNames(program->form1),
             (std::set<std::string>{"Letters", "Your own word", "Hide Word"}));
+  writeFile("scores.dat", "\"Ann\",40\r\n\"Bo\",7\r\n");
   program->form1->mnuhighscores.click();
   EXPECT_EQ(focusableNames(program->formscore), std::set<std::string>{"Close"});
+  // The printed table reads as its lines, blank entries as their scores.
+  const std::string table =
+      nameOf(QAccessible::queryAccessibleInterface(program->formscore->score.widget()));
+  EXPECT_EQ(table.substr(0, 14), "Ann 40\nBo 7\n0\n");
 
   services.whenModal([&](platform::Form& shown) {
     EXPECT_EQ(focusableNames(shown),
