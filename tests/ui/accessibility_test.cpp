@@ -210,20 +210,23 @@ TEST_F(ScreenReader, EveryWindowsControlsAreNamed) {
       nameOf(QAccessible::queryAccessibleInterface(program->formscore->score.widget()));
   EXPECT_EQ(table.substr(0, 14), "Ann 40\nBo 7\n0\n");
 
-  services.whenModal([&](platform::Form& shown) {
-    EXPECT_EQ(focusableNames(shown),
-              (std::set<std::string>{"Word Lists", "Words In Current List", "OK", "Exit",
-                                     "New Word List", "Add Word"}));
-    shown.hide();
-  });
-  program->form1->mnuwordlist.click();
-  services.whenModal([&](platform::Form& shown) {
-    EXPECT_EQ(focusableNames(shown),
-              (std::set<std::string>{"Font Color", "Back Color", "Set Default", "Choose Color",
-                                     "OK", "Cancel"}));
-    shown.hide();
-  });
-  program->form1->mnufontcolor.click();
+  // The modal dialogs, while they are shown.
+  const struct {
+    platform::MenuItem Form1Controls::*entry;
+    std::set<std::string> names;
+  } dialogs[] = {
+      {&Form1Controls::mnuwordlist,
+       {"Word Lists", "Words In Current List", "OK", "Exit", "New Word List", "Add Word"}},
+      {&Form1Controls::mnufontcolor,
+       {"Font Color", "Back Color", "Set Default", "Choose Color", "OK", "Cancel"}},
+  };
+  for (const auto& dialog : dialogs) {
+    services.whenModal([&](platform::Form& shown) {
+      EXPECT_EQ(focusableNames(shown), dialog.names);
+      shown.hide();
+    });
+    (program->form1.controls().*dialog.entry).click();
+  }
 }
 
 }  // namespace
