@@ -19,6 +19,7 @@
 #include "platform/canvas.h"
 #include "platform/qtservices.h"
 #include "platform/twips.h"
+#include "timing.h"
 
 namespace {
 
@@ -116,15 +117,6 @@ void BM_PlainBoardDealAndRepaint(benchmark::State& state) {
   for (auto _ : state) game->plainDealAndRepaint();
 }
 BENCHMARK(BM_PlainBoardDealAndRepaint)->Unit(benchmark::kMicrosecond);
-
-double seconds(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double>(to - from).count();
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
-}
 
 // The three taking turns within each iteration, so that they meet the same machine state; the
 // time is the deal and repaint, the ratios are the medians of each iteration's ratios to the

@@ -16,6 +16,7 @@
 #include "common/random.h"
 #include "fulllist.h"
 #include "game/program.h"
+#include "timing.h"
 #include "wordlists/listfile.h"
 
 namespace {
@@ -65,15 +66,6 @@ struct Folder {
 };
 
 Folder* folder = nullptr;
-
-double seconds(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double>(to - from).count();
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
-}
 
 // The floor: decoding the same bytes and sorting the words in a plain vector.
 void decodeAndSort() {

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "timing.h"
+
 extern char** environ;
 
 namespace {
@@ -81,16 +83,11 @@ Sample runOnce(const std::string& program) {
   return sample;
 }
 
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
-}
-
 // Pairs of start-ups, the two programs taking turns (and turns at going first) so that both meet
 // the same machine state; the ratios are the medians of the pairs' ratios.
 void BM_ProcessStartAgainstFloor(benchmark::State& state) {
   const int pairs = static_cast<int>(state.range(0));
-  std::vector<double> gameMs, floorMs, gameMiB, floorMiB, timeRatios, memRatios;
+  StartupPairs runs;
   Sample game, bare;
   for (auto _ : state) {
     for (int i = 0; i < pairs; ++i) {
@@ -105,21 +102,10 @@ void BM_ProcessStartAgainstFloor(benchmark::State& state) {
         state.SkipWithError("a start-up failed");
         return;
       }
-      gameMs.push_back(game.ms);
-      floorMs.push_back(bare.ms);
-      gameMiB.push_back(game.mib);
-      floorMiB.push_back(bare.mib);
-      timeRatios.push_back(game.ms / bare.ms);
-      memRatios.push_back(game.mib / bare.mib);
+      runs.add(game.ms, game.mib, bare.ms, bare.mib);
     }
-    state.SetIterationTime(median(gameMs) / 1000.0);
   }
-  state.counters["game_ms"] = median(gameMs);
-  state.counters["floor_ms"] = median(floorMs);
-  state.counters["time_ratio"] = median(timeRatios);
-  state.counters["game_MiB"] = median(gameMiB);
-  state.counters["floor_MiB"] = median(floorMiB);
-  state.counters["mem_ratio"] = median(memRatios);
+  runs.report(state, "game");
   state.counters["game_objects"] = game.objects;
   state.counters["floor_objects"] = bare.objects;
 }

@@ -26,6 +26,7 @@
 #include "game/program.h"
 #include "platform/qtservices.h"
 #include "platform/twips.h"
+#include "timing.h"
 
 namespace {
 
@@ -124,17 +125,12 @@ Sample runOnce(const std::string& kind) {
   return sample;
 }
 
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
-}
-
 // Pairs of start-ups, the two kinds taking turns so that both meet the same machine state. The
 // medians of each kind are reported, and as ratios the medians of the pairs' ratios, which the
 // machine's drift from one pair to the next does not move.
 void BM_StartupAgainstFloor(benchmark::State& state) {
   const int pairs = static_cast<int>(state.range(0));
-  std::vector<double> formMs, floorMs, formKiB, floorKiB, timeRatios, memRatios;
+  StartupPairs runs;
   for (auto _ : state) {
     for (int i = 0; i < pairs; ++i) {
       const Sample form = runOnce("form1");
@@ -143,23 +139,10 @@ void BM_StartupAgainstFloor(benchmark::State& state) {
         state.SkipWithError("a child start-up failed");
         return;
       }
-      formMs.push_back(form.ms);
-      floorMs.push_back(bare.ms);
-      formKiB.push_back(form.kib);
-      floorKiB.push_back(bare.kib);
-      timeRatios.push_back(form.ms / bare.ms);
-      memRatios.push_back(form.kib / bare.kib);
+      runs.add(form.ms, form.kib / 1024.0, bare.ms, bare.kib / 1024.0);
     }
-    state.SetIterationTime(median(formMs) / 1000.0);
   }
-  const double fMs = median(formMs), bMs = median(floorMs);
-  const double fKiB = median(formKiB), bKiB = median(floorKiB);
-  state.counters["form1_ms"] = fMs;
-  state.counters["floor_ms"] = bMs;
-  state.counters["time_ratio"] = median(timeRatios);
-  state.counters["form1_MiB"] = fKiB / 1024.0;
-  state.counters["floor_MiB"] = bKiB / 1024.0;
-  state.counters["mem_ratio"] = median(memRatios);
+  runs.report(state, "form1");
 }
 BENCHMARK(BM_StartupAgainstFloor)
     ->Arg(41)

@@ -13,6 +13,7 @@
 #include "common/wavefile.h"
 #include "scores/scorefile.h"
 #include "wordlists/listfile.h"
+#include "wordlists/textlist.h"
 
 namespace {
 
@@ -83,6 +84,20 @@ void waveFile(std::string_view bytes) {
   require(wave->format.durationUs(wave->samples.size()) >= 0);
 }
 
+// A plain-text list: what is accepted goes into a list file and back out as text unchanged, in the
+// list box's order.
+void textList(std::string_view bytes) {
+  const textlist::Read read = textlist::readText(bytes);
+  if (!read.ok()) {
+    for (const auto& refusal : read.refused) require(!textlist::describe(refusal).empty());
+    return;
+  }
+  const auto decoded = listfile::decodeListFile(textlist::listFileBytes(read.words));
+  require(decoded.ok() && decoded.words.size() == read.words.size());
+  const textlist::Read again = textlist::readText(textlist::writeText(decoded.words));
+  require(again.ok() && again.words == decoded.words);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -92,5 +107,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   scoreFile(bytes);
   colourFile(bytes);
   waveFile(bytes);
+  textList(bytes);
   return 0;
 }

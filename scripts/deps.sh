@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game and its tests need, when any is missing.
 set -euo pipefail
+[ "${VELLUMORA_SKIP_DEPS:-}" = 1 ] && exit 0
 
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libgl1-mesa-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
+  poppler-utils
+  qt6-svg-dev desktop-file-utils appstream lintian file
   # The screen-reader test: the game on Xvfb, read and played through AT-SPI.
   xvfb dbus-daemon dbus-x11 at-spi2-core python3-pyatspi xdotool
 )
@@ -18,6 +21,19 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+
+if ! command -v apt-get >/dev/null 2>&1; then
+  printf '%s\n' >&2 \
+    "This system has no apt-get, so what Vellumora needs cannot be installed for you." \
+    "Install these with the system's own package manager:" \
+    "  - a C++20 compiler, CMake 3.25 or newer, Ninja, pkg-config, gzip" \
+    "  - Qt 6.4 or newer: Widgets, Multimedia and Svg, with their development files" \
+    "  - GoogleTest with GoogleMock, and Google Benchmark" \
+    "  - the fonts Liberation Sans (or Arimo) and DejaVu" \
+    "  - for the tests: desktop-file-utils, AppStream (appstreamcli), lintian, dpkg-dev, file" \
+    "then run this again with VELLUMORA_SKIP_DEPS=1 set."
+  exit 1
+fi
 
 echo "Installing: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi

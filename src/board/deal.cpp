@@ -45,7 +45,7 @@ Deal dealBoard(Cells& cells, std::string_view word, int directionsAllowed, std::
     if (cells.state(i) == CellState::Free)
       cells.setLetter(i, kFillLetters.substr(static_cast<std::size_t>(k), 1));
   }
-  return {placed, direction};
+  return {placed, direction, start};
 }
 
 std::uint64_t clockSeed(double secondsSinceMidnight) {

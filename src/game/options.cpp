@@ -1,3 +1,4 @@
+#include "board/deal.h"
 #include "game/program.h"
 
 // Each switch turns its entry's check mark over and applies the new state first.
@@ -28,5 +29,5 @@ void Form1::mnulevel_Click(int level) {
   Form1Controls& c = controls();
   platform::MenuItem* entries[] = {&c.mnulevel1, &c.mnulevel2, &c.mnulevel3, &c.mnulevel4};
   for (int k = 1; k <= 4; ++k) entries[k - 1]->setChecked(k == level);
-  setDirectionsAllowed(2 * level);
+  setDirectionsAllowed(board::directionsForLevel(level));
 }

@@ -39,11 +39,16 @@ class LetterGrid : public testing::Test {
   LetterGrid() { form.show(); }
   platform::LetterGrid& grid() { return form->Cells; }
 
-  // The client area drawn at `ratio` device pixels per logical pixel, from `offset` on.
-  QImage drawn(qreal ratio, QPointF offset = {}) {
+  // A white client area at `ratio` device pixels per logical pixel.
+  static QImage blank(qreal ratio) {
     QImage image(QSize(200, 100) * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
+    return image;
+  }
+  // The client area drawn at `ratio`, from `offset` on.
+  QImage drawn(qreal ratio, QPointF offset = {}) {
+    QImage image = blank(ratio);
     QPainter painter(&image);
     painter.translate(offset);
     form.canvas().render(&painter);
@@ -51,9 +56,7 @@ class LetterGrid : public testing::Test {
   }
   // The same cells drawn one by one with Qt's own text drawing.
   QImage expected(qreal ratio, QPointF offset = {}) {
-    QImage image(QSize(200, 100) * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::white);
+    QImage image = blank(ratio);
     QPainter painter(&image);
     painter.translate(offset);
     painter.setFont(grid().font());
