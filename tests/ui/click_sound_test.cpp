@@ -1,7 +1,9 @@
 // The click sound: what reaches the audio output, how long the game waits for it, the default
 // sound for a file that cannot be played, and the sound module opened only when first used.
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTimer>
 #include <fstream>
 #include <string>
@@ -111,6 +113,15 @@ TEST_F(ClickSound, WaitsUntilTheSoundHasBeenHeard) {
     EXPECT_LT(waited, 1000);
     EXPECT_GE(output.stoppedAfterMs, 200) << "the sound is not cut short";
   }
+}
+
+// The wait turns the event loop, so timers run and the windows repaint while the sound plays.
+TEST_F(ClickSound, TheWindowsGoOnPaintingWhileTheSoundPlays) {
+  writeFile("tock.wav", silence(100));
+  bool timerRan = false;
+  QTimer::singleShot(20, [&] { timerRan = true; });
+  play("tock.wav");
+  EXPECT_TRUE(timerRan);
 }
 
 TEST_F(ClickSound, WaitsNoLongerThanTheBound) {
