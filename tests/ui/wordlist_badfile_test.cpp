@@ -1,5 +1,8 @@
 // List files that cannot be loaded or written: a message, and never a file with fewer words.
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 
 #include "wordlist_test.h"
@@ -71,9 +74,29 @@ TEST_F(WordListBadFile, AListThatCannotBeLoadedIsReportedAndCannotBeOverwritten)
   EXPECT_EQ(readFile("Good.vlm"), bytesOf({"CAT", "DOG"}));
 }
 
+// Files cannot grow beyond a few bytes while it lives, which stops every write, even root's.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit tight = saved_;
+    tight.rlim_cur = bytes;
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &tight);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
 TEST_F(WordListBadFile, AListThatCannotBeWrittenKeepsItsOldBytes) {
-  // A name the file system takes, but too long for the temporary file written beside it.
-  const std::string name = std::string(250, 'w') + ".vlm";
+  // The longest name the file system takes.
+  const std::string name = std::string(251, 'w') + ".vlm";
   writeList(name, {"CAT", "DOG"});
   const std::string before = readFile(name);
   ASSERT_EQ(before, bytesOf({"CAT", "DOG"}));
@@ -82,6 +105,7 @@ TEST_F(WordListBadFile, AListThatCannotBeWrittenKeepsItsOldBytes) {
 
   const std::string failed =
       "Word list \"" + name + "\" could not be saved. The file keeps the words it held before.";
+  const FileSizeLimit limit(4);
   expectAddWord("emu");
   expectWarning(failed);
   c().Command1.click();
