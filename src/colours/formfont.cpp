@@ -6,12 +6,6 @@
 #include "game/program.h"
 #include "platform/twips.h"
 
-namespace {
-
-constexpr const char* kSettingsFile = "color.cfg";
-
-}  // namespace
-
 FormFontControls::FormFontControls(platform::Form& form)
     : Label1(form),
       Option1(form),
@@ -119,7 +113,14 @@ void FormFont::Command1_Click() {
   }
 
   const std::string bytes = colourfile::encode(c.color2.caption(), c.color3.caption());
-  if (!atomicfile::write(kSettingsFile, bytes)) {
+  if (!atomicfile::read(kColourFile) && atomicfile::exists(kColourFile)) {
+    // The held settings are the defaults, not what the file holds: never write over it with them.
+    desktop().msgBox("The colors were not saved: the file \"color.cfg\" could not be opened (" +
+                         atomicfile::reason(atomicfile::whyUnreadable(kColourFile)) +
+                         "), and saving would replace the colors it holds.\nThey are used only "
+                         "until the next word list starts.",
+                     platform::Buttons::Ok, platform::Icon::Exclamation);
+  } else if (!atomicfile::write(kColourFile, bytes)) {
     // The old file, if any, stays whole; the colours still apply for now.
     desktop().msgBox(
         "The Colors Could Not Be Saved In color.cfg.\nThey Are Used Only Until The Next Word "

@@ -38,6 +38,9 @@ class FormFont final : public platform::FormOf<FormFontControls> {
   Program& program_;
 };
 
+// The colour settings file, in the working directory.
+inline constexpr const char* kColourFile = "color.cfg";
+
 // Loads "color.cfg" into color2 and color3, every cell's state and letter colour, and the main
 // window's background.
 void LoadColourSettings(Program& program);

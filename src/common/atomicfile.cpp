@@ -150,6 +150,24 @@ Unreadable whyUnreadable(const std::string& path, std::size_t maxBytes) {
   return Unreadable::Failed;
 }
 
+std::string reason(Unreadable why) {
+  switch (why) {
+    case Unreadable::Missing:
+      return "there is no file of that name any more";
+    case Unreadable::Folder:
+      return "it is a folder, not a file";
+    case Unreadable::NotAFile:
+      return "it is not a file";
+    case Unreadable::NoPermission:
+      return "you have no permission to read it";
+    case Unreadable::TooLarge:
+      return "it is too large";
+    case Unreadable::Failed:
+      break;
+  }
+  return "the system reported an error while reading it";
+}
+
 bool exists(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0;

@@ -20,6 +20,8 @@ enum class Unreadable {
   Failed,        // the system reported another failure while reading
 };
 Unreadable whyUnreadable(const std::string& path, std::size_t maxBytes = 64u << 20);
+// The reason as the end of a sentence for the player, such as "it is a folder, not a file".
+std::string reason(Unreadable why);
 
 // Writes the bytes to a new file beside path, flushes it, then renames it over path and flushes
 // the folder, so a failure at any point leaves the old file whole and a completed write survives

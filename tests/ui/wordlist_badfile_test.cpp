@@ -1,10 +1,8 @@
 // List files that cannot be loaded or written: a message, and never a file with fewer words.
-#include <sys/resource.h>
-
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 
+#include "filesizelimit.h"
 #include "wordlist_test.h"
 
 using platform::Answer;
@@ -73,26 +71,6 @@ TEST_F(WordListBadFile, AListThatCannotBeLoadedIsReportedAndCannotBeOverwritten)
   }
   EXPECT_EQ(readFile("Good.vlm"), bytesOf({"CAT", "DOG"}));
 }
-
-// Files cannot grow beyond a few bytes while it lives, which stops every write, even root's.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit tight = saved_;
-    tight.rlim_cur = bytes;
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    ::setrlimit(RLIMIT_FSIZE, &tight);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*oldHandler_)(int) = nullptr;
-};
 
 TEST_F(WordListBadFile, AListThatCannotBeWrittenKeepsItsOldBytes) {
   // The longest name the file system takes.
