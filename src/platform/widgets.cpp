@@ -290,7 +290,9 @@ void FileList::refresh() {
   const std::string keep = fileName();
   QDir dir(QDir::currentPath());
   dir.setNameFilters({QString::fromStdString(pattern_)});
-  dir.setFilter(QDir::Files | QDir::Readable);
+  // Every entry of that name, also one that cannot be read or is a folder: choosing it says what
+  // is wrong, where leaving it out would hide it without a word.
+  dir.setFilter(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
   std::vector<std::string> names;
   for (const QString& name : dir.entryList()) names.push_back(name.toStdString());
   std::sort(names.begin(), names.end(), collation::less);

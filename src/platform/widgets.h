@@ -108,7 +108,8 @@ class SortedList final : public Windowed {
   SortedModel* model_;
 };
 
-// The files of the working directory whose names match a pattern such as "*.vlm".
+// The entries of the working directory whose names match a pattern such as "*.vlm": files,
+// readable or not, and folders.
 class FileList final : public Windowed {
  public:
   FileList(Form& form, std::string pattern);

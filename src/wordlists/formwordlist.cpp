@@ -127,7 +127,8 @@ void FormWordList::File1_Click() {
 
   std::string problem;
   if (const auto bytes = atomicfile::read(name); !bytes) {
-    problem = "Word list " + quoted(name) + " cannot be read.";
+    problem = "Word list " + quoted(name) +
+              " cannot be read: " + atomicfile::reason(atomicfile::whyUnreadable(name)) + ".";
   } else {
     listfile::Decoded decoded = listfile::decodeListFile(*bytes);
     if (decoded.ok()) {
