@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libgl1-mesa-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libicu-dev
   fonts-dejavu-core fonts-liberation2
 )
 [ "${1:-}" = "--screenshots" ] && packages+=(xvfb xauth x11-apps imagemagick)

@@ -17,6 +17,7 @@
 
 #include "common/collation.h"
 #include "platform/canvas.h"
+#include "platform/characterlimit.h"
 #include "platform/colour.h"
 #include "platform/form.h"
 #include "platform/textrun.h"
@@ -137,29 +138,32 @@ TextBox::~TextBox() {
 }
 
 std::string TextBox::text() const {
-  return edit_->text().toStdString();
+  return composed(edit_->text()).toStdString();
 }
 void TextBox::setText(const std::string& text) {
   edit_->setText(QString::fromStdString(text));
 }
 void TextBox::setMaxLength(int length) {
-  edit_->setMaxLength(length);
+  // Qt's own limit counts UTF-16 units: an emoji would count twice.
+  delete edit_->validator();
+  edit_->setValidator(new CharacterLimit(length, edit_));
 }
 void TextBox::setCentred(bool centred) {
   edit_->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft);
 }
 
 void TextBox::select(int start, int length) {
-  const int size = static_cast<int>(edit_->text().size());
-  start = std::clamp(start, 0, size);
-  edit_->setSelection(start, std::clamp(length, 0, size - start));
+  const QString text = edit_->text();
+  const int from = unitsOf(text, std::max(start, 0));
+  edit_->setSelection(from, unitsOf(text, std::max(start, 0) + std::max(length, 0)) - from);
 }
 
 int TextBox::selectionStart() const {
-  return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+  const int units = edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+  return charactersOf(edit_->text(), units);
 }
 int TextBox::selectionLength() const {
-  return static_cast<int>(edit_->selectedText().size());
+  return characterCount(edit_->selectedText());
 }
 
 void TextBox::focus() {

@@ -55,8 +55,10 @@ class TextBox final : public Windowed {
  public:
   explicit TextBox(Form& form);
   ~TextBox() override;
+  // Composed to NFC.
   std::string text() const;
   void setText(const std::string& text);
+  // At most `length` characters (code points), not UTF-16 units.
   void setMaxLength(int length);
   void setCentred(bool centred);
   // Selects `length` characters from `start` (counted from 0).
