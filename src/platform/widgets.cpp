@@ -435,6 +435,17 @@ double PictureBox::printX() const {
   return surface_->items.back().x / surface_->columnWidth();
 }
 
+std::vector<PictureBox::Span> PictureBox::spans(int line) const {
+  const double column = surface_->columnWidth();
+  const QFontMetricsF metrics(surface_->font());
+  std::vector<Span> out;
+  for (const auto& item : surface_->items) {
+    if (item.line == line)
+      out.push_back({item.x / column, (item.x + metrics.horizontalAdvance(item.text)) / column});
+  }
+  return out;
+}
+
 // ---- OptionButton
 
 OptionButton::OptionButton(Form& form)

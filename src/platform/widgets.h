@@ -148,6 +148,11 @@ class PictureBox final : public Windowed {
   std::vector<std::string> lines() const;
   // The column (in average character widths) at which the last printed item of each line starts.
   double printX() const;
+  // Where each item printed on the line starts and ends, in columns (average character widths).
+  struct Span {
+    double start, end;
+  };
+  std::vector<Span> spans(int line) const;
 
  private:
   PrintSurface* surface_;
