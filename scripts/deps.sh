@@ -11,6 +11,7 @@ packages=(
 )
 [ "${1:-}" = "--screenshots" ] && packages+=(xvfb xauth x11-apps imagemagick)
 [ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-14-dev)
+[ "${1:-}" = "--soak" ] && packages+=(xvfb xauth xdotool gdb)
 
 missing=()
 for p in "${packages[@]}"; do
