@@ -10,17 +10,16 @@ foreach(file color.cfg scores.dat click.wav)
   endif()
 endforeach()
 
-# The sample word lists: data/lists/<Theme>.txt becomes <build>/data/<Theme>.vlm, scrambled by
-# this build's own encoder, so the delivered lists always load with this build's generator.
-add_executable(vellumora_makelist ${CMAKE_CURRENT_SOURCE_DIR}/tools/makelist.cpp)
-target_link_libraries(vellumora_makelist PRIVATE vellumora_core)
+# The sample word lists: data/lists/<Theme>.txt becomes <build>/data/<Theme>.vlm, made by the
+# companion command's import, so they keep the rule every list made from text keeps, and scrambled
+# by this build's own encoder, so the delivered lists always load with this build's generator.
 file(GLOB VELLUMORA_LIST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/data/lists/*.txt)
 foreach(source ${VELLUMORA_LIST_SOURCES})
   get_filename_component(theme ${source} NAME_WE)
   add_custom_command(OUTPUT ${VELLUMORA_DATA_DIR}/${theme}.vlm
     COMMAND ${CMAKE_COMMAND} -E make_directory ${VELLUMORA_DATA_DIR}
-    COMMAND vellumora_makelist ${source} ${VELLUMORA_DATA_DIR}/${theme}.vlm
-    DEPENDS vellumora_makelist ${source}
+    COMMAND vellumora-lists import ${source} --name ${theme} --dir ${VELLUMORA_DATA_DIR} --force
+    DEPENDS vellumora-lists ${source}
     COMMENT "Scrambling word list ${theme}")
   list(APPEND VELLUMORA_DATA_OUTPUTS ${VELLUMORA_DATA_DIR}/${theme}.vlm)
 endforeach()

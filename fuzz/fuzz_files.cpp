@@ -11,6 +11,7 @@
 #include "common/records.h"
 #include "scores/scorefile.h"
 #include "wordlists/listfile.h"
+#include "wordlists/textlist.h"
 
 namespace {
 
@@ -70,6 +71,20 @@ void colourFile(std::string_view bytes) {
   require(colourfile::decode(colourfile::encode(colours)) == colours);
 }
 
+// A plain-text list: what is accepted goes into a list file and back out as text unchanged, in the
+// list box's order.
+void textList(std::string_view bytes) {
+  const textlist::Read read = textlist::readText(bytes);
+  if (!read.ok()) {
+    for (const auto& refusal : read.refused) require(!textlist::describe(refusal).empty());
+    return;
+  }
+  const auto decoded = listfile::decodeListFile(textlist::listFileBytes(read.words));
+  require(decoded.ok() && decoded.words.size() == read.words.size());
+  const textlist::Read again = textlist::readText(textlist::writeText(decoded.words));
+  require(again.ok() && again.words == decoded.words);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -78,5 +93,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   listFile(bytes);
   scoreFile(bytes);
   colourFile(bytes);
+  textList(bytes);
   return 0;
 }

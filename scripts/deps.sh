@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game and its tests need, when any is missing.
 set -euo pipefail
+[ "${VELLUMORA_SKIP_DEPS:-}" = 1 ] && exit 0
 
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -8,6 +9,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev
   fonts-dejavu-core fonts-liberation2
+  poppler-utils
+  qt6-svg-dev desktop-file-utils appstream lintian file
 )
 [ "${1:-}" = "--screenshots" ] && packages+=(xvfb xauth x11-apps imagemagick)
 [ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-14-dev)
@@ -18,6 +21,19 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+
+if ! command -v apt-get >/dev/null 2>&1; then
+  printf '%s\n' >&2 \
+    "This system has no apt-get, so what Vellumora needs cannot be installed for you." \
+    "Install these with the system's own package manager:" \
+    "  - a C++20 compiler, CMake 3.25 or newer, Ninja, pkg-config, gzip" \
+    "  - Qt 6.4 or newer: Widgets, Multimedia and Svg, with their development files" \
+    "  - GoogleTest with GoogleMock, and Google Benchmark" \
+    "  - the fonts Liberation Sans (or Arimo) and DejaVu" \
+    "  - for the tests: desktop-file-utils, AppStream (appstreamcli), lintian, dpkg-dev, file" \
+    "then run this again with VELLUMORA_SKIP_DEPS=1 set."
+  exit 1
+fi
 
 echo "Installing: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi

@@ -7,6 +7,8 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Lets the desktop match the windows to the installed menu entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.vellumora.Vellumora"));
   // The program's windows decide themselves when it ends.
   app.setQuitOnLastWindowClosed(false);
   platform::useStandardFontForApplication();

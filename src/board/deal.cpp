@@ -49,7 +49,7 @@ Deal dealBoard(Cells& cells, std::string_view word, int directionsAllowed, std::
     const int k = rnd::below(random, static_cast<int>(kFillLetters.size()));
     if (isFree(cells, i)) cells.setLetter(i, kFillLetters.substr(static_cast<std::size_t>(k), 1));
   }
-  return {placed, direction};
+  return {placed, direction, start};
 }
 
 std::uint64_t clockSeed(double secondsSinceMidnight) {

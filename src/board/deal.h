@@ -12,7 +12,14 @@ namespace board {
 struct Deal {
   int length = 0;     // characters placed, the letters-left count
   int direction = 0;  // 1 to 8, whose picture the main window shows
+  int start = 0;      // the start cell drawn: placementCells(length, direction, start) are the
+                      // word's cells in reading order
 };
+
+// The number of directions a skill level (1 to 4) allows a word of up to 8 characters.
+constexpr int directionsForLevel(int level) {
+  return 2 * level;
+}
 
 // The longest word that is played. Of a longer word (only a list file written elsewhere can
 // hold one) the first kLongestPlayed characters are placed and Deal::length counts those, so the

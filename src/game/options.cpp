@@ -1,3 +1,4 @@
+#include "board/deal.h"
 #include "common/numtext.h"
 #include "game/program.h"
 
@@ -29,5 +30,5 @@ void Form1::mnulevel_Click(int level) {
   Form1Controls& c = controls();
   platform::MenuItem* entries[] = {&c.mnulevel1, &c.mnulevel2, &c.mnulevel3, &c.mnulevel4};
   for (int k = 1; k <= 4; ++k) entries[k - 1]->setChecked(k == level);
-  c.lbldir.setCaption(numtext::write(2 * level));
+  c.lbldir.setCaption(numtext::write(board::directionsForLevel(level)));
 }

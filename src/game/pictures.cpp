@@ -72,9 +72,7 @@ platform::Picture direction(int d) {
   });
 }
 
-namespace {
-
-// The eye in a 32 x 32 space: white between two arcs, a blue iris, a black pupil with a glint.
+// White between two arcs, a blue iris, a black pupil with a glint.
 void drawEye(QPainter& p) {
   QPainterPath lids;
   lids.moveTo(2, 16);
@@ -97,6 +95,8 @@ void drawEye(QPainter& p) {
   p.drawEllipse(QPointF(18.5, 13.5), 1.5, 1.5);
   p.restore();
 }
+
+namespace {
 
 // Renders the eye at each size only when the window system first asks for it, so opening the
 // window costs nothing for sizes never shown.

@@ -14,4 +14,7 @@ platform::Picture direction(int d);
 // The window's icon: an eye with a blue iris.
 QIcon eye();
 
+// Draws the eye in a 32 x 32 space; the installed icon files are made from this drawing too.
+void drawEye(QPainter& p);
+
 }  // namespace pictures

@@ -13,4 +13,5 @@ list(APPEND VELLUMORA_UI_SOURCES
   src/platform/qtservices.cpp
   src/platform/sound.cpp
   src/platform/helpviewer.cpp
+  src/platform/filedrop.cpp
 )

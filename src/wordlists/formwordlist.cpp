@@ -4,6 +4,7 @@
 #include "common/utf8.h"
 #include "game/program.h"
 #include "platform/colour.h"
+#include "platform/filedrop.h"
 #include "wordlists/keptword.h"
 #include "wordlists/listfile.h"
 #include "wordlists/listname.h"
@@ -90,6 +91,7 @@ void FormWordList::wire() {
   c.Command2.onClick = [this] { Command2_Click(); };
   c.Command3.onClick = [this] { Command3_Click(); };
   c.Command4.onClick = [this] { Command4_Click(); };
+  platform::acceptFileDrops(*this, [this](const auto& paths) { Form_DropFiles(paths); });
 }
 
 void FormWordList::dropList() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/graphic.h"
@@ -35,6 +36,8 @@ class FormWordList final : public platform::FormOf<FormWordListControls> {
   void Command2_Click();  // Exit
   void Command3_Click();  // OK
   void Command4_Click();  // New Word List
+  // Plain-text files dropped on the dialog, each made into a list (formwordlist_drop.cpp).
+  void Form_DropFiles(const std::vector<std::string>& paths);
 
  protected:
   platform::WindowStyle style() const override;
@@ -44,6 +47,8 @@ class FormWordList final : public platform::FormOf<FormWordListControls> {
   // Asks for a word until it has at most 12 characters and the player accepts what its file will
   // keep of it; upper case, possibly empty.
   std::string enterWord(const std::string& prompt);
+  // Makes a list of a text file's words, one word a line, under a name the player gives.
+  void importTextFile(const std::string& path);
   // Empties List1 and forgets which file it came from.
   void dropList();
 

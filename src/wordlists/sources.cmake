@@ -2,8 +2,10 @@ list(APPEND VELLUMORA_CORE_SOURCES
   src/wordlists/listfile.cpp
   src/wordlists/listname.cpp
   src/wordlists/keptword.cpp
+  src/wordlists/textlist.cpp
 )
 list(APPEND VELLUMORA_UI_SOURCES
   src/wordlists/formwordlist.cpp
   src/wordlists/form1_mnuwordlist.cpp
+  src/wordlists/formwordlist_drop.cpp
 )

@@ -1,0 +1,103 @@
+# Installing the game, relocatable: every installed path is relative to the prefix.
+#   bin/vellumora                        the launcher: seeds the play folder, starts the game there
+#   libexec/vellumora/                   the game and what it finds beside its executable
+#   share/vellumora/                     the delivered files the launcher copies into a play folder
+#   share/applications, share/metainfo, share/icons/hicolor    menu entry, catalogue data, icons
+#   share/man/man6, share/doc/vellumora                          manual pages, copyright, changes
+include(GNUInstallDirs)
+
+set(VELLUMORA_ID org.vellumora.Vellumora)
+set(VELLUMORA_HOMEPAGE "https://vellumora.org" CACHE STRING "The project's home page")
+set(VELLUMORA_PRIVATE_DIR ${CMAKE_INSTALL_LIBEXECDIR}/vellumora)
+set(VELLUMORA_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/vellumora)
+
+# What lies beside the game executable: programs and loadable modules (targets) and files.
+# Other files of the build may add to these lists before this file is included.
+list(APPEND VELLUMORA_PRIVATE_TARGETS vellumora)
+list(APPEND VELLUMORA_PRIVATE_FILES ${CMAKE_BINARY_DIR}/Help.Hlp)
+# VELLUMORA_COMMAND_TARGETS: commands the player runs, installed in bin/ beside the launcher.
+
+install(TARGETS ${VELLUMORA_PRIVATE_TARGETS}
+  RUNTIME DESTINATION ${VELLUMORA_PRIVATE_DIR}
+  LIBRARY DESTINATION ${VELLUMORA_PRIVATE_DIR})
+install(FILES ${VELLUMORA_PRIVATE_FILES} DESTINATION ${VELLUMORA_PRIVATE_DIR})
+if(VELLUMORA_COMMAND_TARGETS)
+  install(TARGETS ${VELLUMORA_COMMAND_TARGETS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+# The delivered files: everything gathered in <build>/data.
+set(VELLUMORA_DELIVERED)
+foreach(file ${VELLUMORA_DATA_OUTPUTS})
+  get_filename_component(folder ${file} DIRECTORY)
+  if(folder STREQUAL VELLUMORA_DATA_DIR)
+    list(APPEND VELLUMORA_DELIVERED ${file})
+  endif()
+endforeach()
+install(FILES ${VELLUMORA_DELIVERED} DESTINATION ${VELLUMORA_SHARE_DIR})
+
+# The launcher, made from one template twice: <build>/bin/vellumora starts the built game for
+# ./play, and the installed one finds the game and the delivered files relative to itself.
+function(vellumora_launcher output from game data)
+  file(RELATIVE_PATH LAUNCHER_TO_GAME ${from} ${game})
+  file(RELATIVE_PATH LAUNCHER_TO_DATA ${from} ${data})
+  configure_file(${CMAKE_CURRENT_SOURCE_DIR}/packaging/vellumora.in ${output} @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
+endfunction()
+vellumora_launcher(${CMAKE_BINARY_DIR}/bin/vellumora ${CMAKE_BINARY_DIR}/bin
+  ${CMAKE_BINARY_DIR}/vellumora ${VELLUMORA_DATA_DIR})
+vellumora_launcher(${CMAKE_BINARY_DIR}/packaging/vellumora ${CMAKE_INSTALL_FULL_BINDIR}
+  ${CMAKE_INSTALL_FULL_LIBEXECDIR}/vellumora/vellumora ${CMAKE_INSTALL_FULL_DATADIR}/vellumora)
+install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/vellumora DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The desktop's menu entry and the software catalogue's description.
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/packaging/${VELLUMORA_ID}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/packaging/${VELLUMORA_ID}.metainfo.xml.in
+  ${CMAKE_BINARY_DIR}/packaging/${VELLUMORA_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${VELLUMORA_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The icons: the window's own eye drawing, written as SVG and as PNGs at the theme's sizes.
+set(VELLUMORA_ICON_SIZES 16 22 24 32 48 64 128 256)
+set(VELLUMORA_ICON_DIR ${CMAKE_BINARY_DIR}/icons/hicolor)
+add_executable(vellumora_makeicon ${CMAKE_CURRENT_SOURCE_DIR}/tools/makeicon.cpp)
+find_package(Qt6 REQUIRED COMPONENTS Svg)
+target_link_libraries(vellumora_makeicon PRIVATE vellumora_ui Qt6::Svg)
+set(icons ${VELLUMORA_ICON_DIR}/scalable/apps/${VELLUMORA_ID}.svg)
+foreach(side ${VELLUMORA_ICON_SIZES})
+  list(APPEND icons ${VELLUMORA_ICON_DIR}/${side}x${side}/apps/${VELLUMORA_ID}.png)
+endforeach()
+add_custom_command(OUTPUT ${icons}
+  COMMAND vellumora_makeicon ${VELLUMORA_ICON_DIR} ${VELLUMORA_ID} ${VELLUMORA_ICON_SIZES}
+  DEPENDS vellumora_makeicon
+  COMMENT "Drawing the icons")
+add_custom_target(vellumora_icons ALL DEPENDS ${icons})
+foreach(icon ${icons})
+  file(RELATIVE_PATH folder ${VELLUMORA_ICON_DIR} ${icon})
+  get_filename_component(folder ${folder} DIRECTORY)
+  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${folder})
+endforeach()
+
+# The package's documents: where the files come from, the changes of each release, and the
+# commands' manual pages (packaging/<command>.6), compressed without a time stamp so every build
+# makes the same bytes.
+set(VELLUMORA_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/vellumora)
+list(APPEND VELLUMORA_MANUAL_PAGES vellumora.6)
+list(REMOVE_DUPLICATES VELLUMORA_MANUAL_PAGES)
+find_program(VELLUMORA_GZIP gzip REQUIRED)
+set(docs)
+foreach(doc changelog ${VELLUMORA_MANUAL_PAGES})
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/${doc}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/packaging/${doc}
+      ${CMAKE_BINARY_DIR}/packaging/${doc}
+    COMMAND ${VELLUMORA_GZIP} -9nf ${CMAKE_BINARY_DIR}/packaging/${doc}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/${doc})
+  list(APPEND docs ${CMAKE_BINARY_DIR}/packaging/${doc}.gz)
+endforeach()
+add_custom_target(vellumora_docs ALL DEPENDS ${docs})
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+  DESTINATION ${VELLUMORA_DOC_DIR})
+foreach(page ${VELLUMORA_MANUAL_PAGES})
+  install(FILES ${CMAKE_BINARY_DIR}/packaging/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+endforeach()

@@ -1,0 +1,35 @@
+// The companion command vellumora-lists: import a plain-text list, export a list as text, make a
+// printable worksheet. Exit status 0 on success, 1 on refused input, 2 on wrong use.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace lists {
+
+constexpr int kDone = 0;
+constexpr int kRefused = 1;
+constexpr int kWrongUse = 2;
+
+// What the command reads from the environment: where the player's play folder lies.
+struct Environment {
+  std::string xdgDataHome;      // XDG_DATA_HOME, empty when unset
+  std::string home;             // HOME
+  std::uint64_t clockSeed = 0;  // the worksheet's seed when none is given
+};
+
+// The play folder: $XDG_DATA_HOME/vellumora, or ~/.local/share/vellumora when XDG_DATA_HOME is
+// unset or not absolute; empty when neither is known.
+std::string playFolder(const Environment& env);
+
+// Runs the command on its arguments (without the program's name). The worksheet needs a
+// QGuiApplication to exist.
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+        const Environment& env);
+
+// The usage text that --help prints.
+std::string usage();
+
+}  // namespace lists

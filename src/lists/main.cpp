@@ -1,0 +1,44 @@
+// vellumora-lists: the teacher's companion to the game (see lists/command.h).
+#include <QGuiApplication>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lists/command.h"
+
+namespace {
+
+// Qt's notes about the session it runs in are no news to the command's user; real failures pass.
+void quietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << "\n";
+}
+
+std::string variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+
+  // Only the worksheet draws; a PDF needs no display, so Qt runs offscreen.
+  std::unique_ptr<QGuiApplication> app;
+  static int qtArgc = 1;
+  static char qtName[] = "vellumora-lists";
+  static char* qtArgv[] = {qtName, nullptr};
+  if (!args.empty() && args[0] == "worksheet") {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietQt);
+    app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
+  }
+
+  const lists::Environment env{.xdgDataHome = variable("XDG_DATA_HOME"),
+                               .home = variable("HOME"),
+                               .clockSeed = static_cast<std::uint64_t>(std::time(nullptr))};
+  return lists::run(args, std::cout, std::cerr, env);
+}

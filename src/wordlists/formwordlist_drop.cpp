@@ -1,0 +1,93 @@
+// Plain-text files dropped on the word-list dialog: each one's words, one a line, become a new
+// list file, read by the same rule as the companion command's import.
+#include <algorithm>
+#include <filesystem>
+
+#include "common/atomicfile.h"
+#include "game/program.h"
+#include "wordlists/formwordlist.h"
+#include "wordlists/listname.h"
+#include "wordlists/textlist.h"
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+
+namespace {
+
+// A message box stays readable: the first refused lines, then how many more there are.
+constexpr std::size_t kRefusalsShown = 10;
+
+std::string quoted(const std::string& name) {
+  return "\"" + name + "\"";
+}
+
+std::string refusedLines(const textlist::Read& read) {
+  std::string lines;
+  const std::size_t shown = std::min(read.refused.size(), kRefusalsShown);
+  for (std::size_t i = 0; i < shown; ++i) lines += "\n" + textlist::describe(read.refused[i]);
+  if (read.refused.size() > shown)
+    lines += "\n... and " + std::to_string(read.refused.size() - shown) + " more.";
+  return lines;
+}
+
+}  // namespace
+
+void FormWordList::Form_DropFiles(const std::vector<std::string>& paths) {
+  for (const auto& path : paths) {
+    if (desktop().ended()) return;
+    importTextFile(path);
+  }
+}
+
+void FormWordList::importTextFile(const std::string& path) {
+  const std::string shown = quoted(std::filesystem::path(path).filename().string());
+  const auto bytes = atomicfile::read(path);
+  if (!bytes) {
+    desktop().msgBox("The file " + shown + " cannot be read.", Buttons::Ok, Icon::Exclamation);
+    return;
+  }
+  if (bytes->find('\0') != std::string::npos) {
+    desktop().msgBox(shown + " is not a plain-text file with one word a line.", Buttons::Ok,
+                     Icon::Exclamation);
+    return;
+  }
+  const textlist::Read read = textlist::readText(*bytes);
+  if (!read.ok()) {
+    desktop().msgBox("No list was made from " + shown +
+                         ", because a list cannot keep these lines:\n" + refusedLines(read),
+                     Buttons::Ok, Icon::Exclamation);
+    return;
+  }
+  if (read.words.empty()) {
+    desktop().msgBox("No list was made from " + shown + ", because it holds no words.", Buttons::Ok,
+                     Icon::Exclamation);
+    return;
+  }
+
+  // Named as New Word List names a list: the same check, the same message, nothing made for an
+  // empty or cancelled name.
+  const std::string name =
+      desktop().inputBox("Enter Name For List\n(from " + shown + ")", "New List");
+  if (!listname::valid(name)) {
+    desktop().msgBox("Not A Valid File Name");
+    return;
+  }
+  if (name.empty()) return;
+  const std::string file = name + std::string(listname::kExtension);
+  if (atomicfile::exists(file) &&
+      desktop().msgBox("A word list named " + quoted(file) +
+                           " already exists. Replace its words with those of " + shown + "?",
+                       Buttons::YesNo, Icon::Exclamation, "New List") != Answer::Yes) {
+    return;
+  }
+  if (!atomicfile::write(file, textlist::listFileBytes(read.words))) {
+    desktop().msgBox("Word list " + quoted(file) + " could not be created.", Buttons::Ok,
+                     Icon::Exclamation);
+    return;
+  }
+  // The new list is chosen and shown, as a click on its name does, ready for OK.
+  FormWordListControls& c = controls();
+  c.File1.refresh();
+  c.File1.clickFile(file);
+}

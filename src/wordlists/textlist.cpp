@@ -1,0 +1,113 @@
+#include "wordlists/textlist.h"
+
+#include <algorithm>
+
+#include "common/collation.h"
+#include "common/utf8.h"
+#include "wordlists/listfile.h"
+
+namespace textlist {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view trimmed(std::string_view line) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!line.empty() && blank(line.front())) line.remove_prefix(1);
+  while (!line.empty() && blank(line.back())) line.remove_suffix(1);
+  return line;
+}
+
+std::string joined(const std::vector<std::string>& characters) {
+  std::string out;
+  for (const auto& ch : characters) {
+    if (!out.empty()) out += ' ';
+    // Blanks and control characters are named, since they would not show.
+    if (ch == " ") {
+      out += "space";
+    } else if (ch.size() == 1 && static_cast<unsigned char>(ch[0]) < 32) {
+      out += "code " + std::to_string(static_cast<unsigned char>(ch[0]));
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+Read readText(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  Read result;
+  std::size_t lineNo = 0;
+  std::size_t wordsInText = 0;
+  std::size_t firstBeyondFull = 0;  // the line of the first word a list has no room for
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    ++lineNo;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    line = trimmed(line);
+    if (line.empty()) continue;
+
+    if (++wordsInText > static_cast<std::size_t>(listfile::kMaxWords) && firstBeyondFull == 0)
+      firstBeyondFull = lineNo;
+    Refusal refusal;
+    refusal.line = lineNo;
+    refusal.word = std::string(line);
+    refusal.tooLong = utf8::length(line) > kLongestWord;
+    refusal.unkept = listfile::unkeptCharacters(line);
+    if (refusal.tooLong || !refusal.unkept.empty()) {
+      result.refused.push_back(std::move(refusal));
+    } else if (firstBeyondFull == 0) {
+      result.words.emplace_back(line);
+    }
+  }
+  if (firstBeyondFull > 0) {
+    // Reported once, at its line, not once for each of what may be many lines.
+    Refusal full;
+    full.line = firstBeyondFull;
+    full.wordsInText = wordsInText;
+    const auto at =
+        std::upper_bound(result.refused.begin(), result.refused.end(), full,
+                         [](const Refusal& a, const Refusal& b) { return a.line < b.line; });
+    result.refused.insert(at, full);
+  }
+  return result;
+}
+
+std::string describe(const Refusal& refusal) {
+  std::string out = "line " + std::to_string(refusal.line) + ": ";
+  if (refusal.wordsInText > 0) {
+    return out + "a list can hold at most " + std::to_string(listfile::kMaxWords) +
+           " words, and the text holds " + std::to_string(refusal.wordsInText);
+  }
+  out += "\"" + refusal.word + "\"";
+  if (refusal.tooLong) {
+    out += " is longer than " + std::to_string(kLongestWord) + " characters";
+    if (!refusal.unkept.empty()) out += " and";
+  }
+  if (!refusal.unkept.empty()) {
+    out += (refusal.unkept.size() == 1 ? " holds a character" : " holds characters");
+    out += " a list file cannot keep: " + joined(refusal.unkept);
+  }
+  return out;
+}
+
+std::string listFileBytes(std::vector<std::string> words) {
+  std::stable_sort(words.begin(), words.end(), collation::less);
+  return listfile::encodeListFile(words);
+}
+
+std::string writeText(const std::vector<std::string>& words) {
+  std::string out;
+  for (const auto& word : words) {
+    out += word;
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace textlist

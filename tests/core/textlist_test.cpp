@@ -1,0 +1,102 @@
+// Plain-text lists: which lines become words, which are refused and why, and the way back out.
+#include "wordlists/textlist.h"
+
+#include <gtest/gtest.h>
+
+#include "wordlists/listfile.h"
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+struct Case {
+  const char* what;
+  std::string text;
+  Words words;
+  std::vector<std::size_t> refusedLines;
+};
+
+// A text holding one word more than a list can hold, after `before` blank lines.
+std::string fullPlusOne(int before) {
+  std::string text(static_cast<std::size_t>(before), '\n');
+  for (int i = 0; i <= listfile::kMaxWords; ++i) text += "W\n";
+  return text;
+}
+
+TEST(TextList, ReadsOneWordALineAndRefusesWhatAListCannotKeep) {
+  const Case cases[] = {
+      {"byte-order mark",
+       "\xEF\xBB\xBF"
+       "CAT\nDOG\n",
+       {"CAT", "DOG"},
+       {}},
+      {"CR LF and no final line end", "CAT\r\nDOG\r\nEMU", {"CAT", "DOG", "EMU"}, {}},
+      {"blank lines, also of blanks", "\n\nCAT\n \t \r\n\nDOG\n\n", {"CAT", "DOG"}, {}},
+      {"padding trimmed", "  CAT\t\r\n\tDOG  \n", {"CAT", "DOG"}, {}},
+      {"kept as written", "cat\nMixed\nR2-D2\n", {"cat", "Mixed", "R2-D2"}, {}},
+      {"duplicates kept", "CAT\nCAT\n", {"CAT", "CAT"}, {}},
+      {"twelve characters", "ABCDEFGHIJKL\n", {"ABCDEFGHIJKL"}, {}},
+      {"thirteen characters", "CAT\nABCDEFGHIJKLM\n", {"CAT"}, {2}},
+      {"inner space", "ICE CREAM\n", {}, {1}},
+      {"quote and exclamation mark", "SAY\"HI\"\nWOW!\n", {}, {1, 2}},
+      {"accented letter", "CAFÉ\nNAÏVE\n", {}, {1, 2}},
+      {"malformed UTF-8", "AB\xFF\n", {}, {1}},
+      {"line numbers count blank lines", "\n\nCAT\n\nA B\n", {"CAT"}, {5}},
+      {"nothing", "", {}, {}},
+      {"only a byte-order mark", "\xEF\xBB\xBF", {}, {}},
+  };
+  for (const Case& c : cases) {
+    const textlist::Read read = textlist::readText(c.text);
+    EXPECT_EQ(read.words, c.words) << c.what;
+    std::vector<std::size_t> lines;
+    for (const auto& r : read.refused) lines.push_back(r.line);
+    EXPECT_EQ(lines, c.refusedLines) << c.what;
+    EXPECT_EQ(read.ok(), c.refusedLines.empty()) << c.what;
+  }
+}
+
+TEST(TextList, SaysWhyEachLineIsRefused) {
+  const textlist::Read read =
+      textlist::readText("ABCDEFGHIJKLM\nICE CREAM\nÉCOLE D'ÉTÉ WINTER\nA\x01\n");
+  ASSERT_EQ(read.refused.size(), 4u);
+  EXPECT_EQ(textlist::describe(read.refused[0]),
+            "line 1: \"ABCDEFGHIJKLM\" is longer than 12 characters");
+  EXPECT_EQ(textlist::describe(read.refused[1]),
+            "line 2: \"ICE CREAM\" holds a character a list file cannot keep: space");
+  EXPECT_EQ(textlist::describe(read.refused[2]),
+            "line 3: \"ÉCOLE D'ÉTÉ WINTER\" is longer than 12 characters and holds characters a "
+            "list file cannot keep: É space");
+  EXPECT_EQ(textlist::describe(read.refused[3]),
+            "line 4: \"A\x01\" holds a character a list file cannot keep: code 1");
+}
+
+TEST(TextList, RefusesOnceTheWordsBeyondAFullList) {
+  EXPECT_TRUE(textlist::readText(fullPlusOne(0).substr(2)).ok()) << "exactly full";
+
+  const textlist::Read read = textlist::readText(fullPlusOne(3) + "TOO LONG FOR A WORD\n");
+  ASSERT_EQ(read.refused.size(), 2u);
+  const std::size_t beyond = 3 + listfile::kMaxWords + 1;
+  EXPECT_EQ(read.refused[0].line, beyond);
+  EXPECT_EQ(textlist::describe(read.refused[0]),
+            "line " + std::to_string(beyond) +
+                ": a list can hold at most 32767 words, and the text holds 32769");
+  EXPECT_EQ(read.refused[1].line, beyond + 1);
+}
+
+TEST(TextList, ListFileHoldsTheWordsInTheListBoxOrder) {
+  const std::string bytes = textlist::listFileBytes({"dog", "CAT", "Emu", "CAT", "ant"});
+  EXPECT_EQ(bytes, listfile::encodeListFile({"ant", "CAT", "CAT", "dog", "Emu"}));
+}
+
+TEST(TextList, ExportAndImportGiveTheListBack) {
+  const Words words = {"ANT", "CAT", "CAT", "R2-D2", "cafe", "#1"};
+  const auto decoded = listfile::decodeListFile(textlist::listFileBytes(words));
+  ASSERT_TRUE(decoded.ok());
+  const std::string text = textlist::writeText(decoded.words);
+  EXPECT_EQ(text, "#1\nANT\ncafe\nCAT\nCAT\nR2-D2\n");
+  const textlist::Read again = textlist::readText(text);
+  ASSERT_TRUE(again.ok());
+  EXPECT_EQ(textlist::listFileBytes(again.words), textlist::listFileBytes(words));
+}
+
+}  // namespace

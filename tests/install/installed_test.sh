@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, checks the desktop's files there, and starts the
+# installed launcher as a new user would.
+#   installed_test.sh <build folder> <probe plugin folder>
+set -euo pipefail
+build=$1 probe=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+prefix=$tmp/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+id=org.vellumora.Vellumora
+
+report=$(desktop-file-validate "$prefix/share/applications/$id.desktop" 2>&1) &&
+  [ -z "$report" ] || fail "the desktop entry is not clean: $report"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$tmp/appstream" ||
+  { cat "$tmp/appstream"; fail "the metainfo does not validate"; }
+grep -Eq '^(E|W):' "$tmp/appstream" && { cat "$tmp/appstream"; fail "the metainfo has warnings"; }
+
+icons=$prefix/share/icons/hicolor
+grep -q '<svg' "$icons/scalable/apps/$id.svg" || fail "no scalable icon"
+for side in 16 22 24 32 48 64 128 256; do
+  png=$icons/${side}x${side}/apps/$id.png
+  file -b "$png" | grep -q "PNG image data, $side x $side," || fail "$png is not a $side px PNG"
+done
+
+# The installed tree still works once moved elsewhere.
+moved=$tmp/moved/somewhere
+mkdir -p "$(dirname "$moved")"
+mv "$prefix" "$moved"
+"$(dirname "$0")/launch.sh" "$moved/bin/vellumora" "$moved/share/vellumora" \
+  "$moved/libexec/vellumora/Help.Hlp" "$probe"
