@@ -40,7 +40,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$logs/ubsan"
 
 fail() {
   echo "soak: FAILED after $count events ($starts games, seed $seed): $1" >&2
-  ls "$logs"/asan.* "$logs"/ubsan.* >/dev/null 2>&1 && cat "$logs"/asan.* "$logs"/ubsan.* >&2
+  for report in "$logs"/asan.* "$logs"/ubsan.*; do [ -e "$report" ] && head -n 60 "$report" >&2; done
   echo "soak: last events:" >&2
   tail -n 20 "$work/events" >&2
   echo "soak: play folder and logs kept in $work" >&2
