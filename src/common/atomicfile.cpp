@@ -142,7 +142,9 @@ std::optional<std::string> read(const std::string& path, std::size_t maxBytes) {
 
 Unreadable whyUnreadable(const std::string& path, std::size_t maxBytes) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return Unreadable::Missing;
+  if (::stat(path.c_str(), &info) != 0) {
+    return ::lstat(path.c_str(), &info) == 0 ? Unreadable::BrokenLink : Unreadable::Missing;
+  }
   if (S_ISDIR(info.st_mode)) return Unreadable::Folder;
   if (!S_ISREG(info.st_mode)) return Unreadable::NotAFile;
   if (::access(path.c_str(), R_OK) != 0) return Unreadable::NoPermission;
@@ -154,6 +156,8 @@ std::string reason(Unreadable why) {
   switch (why) {
     case Unreadable::Missing:
       return "there is no file of that name any more";
+    case Unreadable::BrokenLink:
+      return "it is a link to a file that is not there";
     case Unreadable::Folder:
       return "it is a folder, not a file";
     case Unreadable::NotAFile:

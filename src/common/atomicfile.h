@@ -13,6 +13,7 @@ std::optional<std::string> read(const std::string& path, std::size_t maxBytes = 
 // Why read() refuses a path, looked at once it has.
 enum class Unreadable {
   Missing,       // nothing of that name
+  BrokenLink,    // a symbolic link to nothing
   Folder,        // a folder, not a file
   NotAFile,      // a device, a pipe or a socket
   NoPermission,  // the file may not be read

@@ -109,7 +109,9 @@ TEST_F(WordListBadFile, UnreadableListsAndFoldersAreListedAndSayWhatIsWrong) {
   std::vector<Case> cases = {
       {"Folder.vlm", "it is a folder, not a file"},
       {"Huge.vlm", "it is too large"},
+      {"Link.vlm", "it is a link to a file that is not there"},
   };
+  fs::create_symlink(folder / "Nowhere.vlm", folder / "Link.vlm");
   fs::create_directory(folder / "Folder.vlm");
   writeList("Huge.vlm", {"ANT"});
   fs::resize_file(folder / "Huge.vlm", (64u << 20) + 1);
@@ -119,7 +121,7 @@ TEST_F(WordListBadFile, UnreadableListsAndFoldersAreListedAndSayWhatIsWrong) {
     cases.push_back({"Locked.vlm", "you have no permission to read it"});
   writeList("Good.vlm", {"CAT", "DOG"});
   c().File1.refresh();
-  EXPECT_EQ(fileNames(), (Words{"Folder.vlm", "Good.vlm", "Huge.vlm", "Locked.vlm"}));
+  EXPECT_EQ(fileNames(), (Words{"Folder.vlm", "Good.vlm", "Huge.vlm", "Link.vlm", "Locked.vlm"}));
 
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
