@@ -113,6 +113,7 @@ TEST_F(AtomicFile, AChildKilledWhileSavingLeavesTheOldOrTheNewFileAndNoLitter) {
     ASSERT_EQ(names(), std::vector<std::string>{"scores.dat"}) << "kill " << kill;
   }
   // Unnamed files vanish with the process; only a kill between naming and renaming leaves one.
+  RecordProperty("leftovers", litterSeen);
   EXPECT_LT(litterSeen, kKills / 2);
 }
 
