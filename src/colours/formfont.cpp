@@ -114,7 +114,7 @@ void FormFont::Command1_Click() {
 
   const std::string bytes = colourfile::encode(c.color2.caption(), c.color3.caption());
   if (!atomicfile::read(kColourFile) && atomicfile::exists(kColourFile)) {
-    // The held settings are the defaults, not what the file holds: never write over it with them.
+    // What is held stands in for colours that could not be read: never write it over them.
     desktop().msgBox("The colors were not saved: the file \"color.cfg\" could not be opened (" +
                          atomicfile::reason(atomicfile::whyUnreadable(kColourFile)) +
                          "), and saving would replace the colors it holds.\nThey are used only "
