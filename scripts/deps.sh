@@ -7,12 +7,16 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libgl1-mesa-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libicu-dev
   fonts-dejavu-core fonts-liberation2
   poppler-utils
   qt6-svg-dev desktop-file-utils appstream lintian file
+  # The screen-reader test: the game on Xvfb, read and played through AT-SPI.
+  xvfb dbus-daemon dbus-x11 at-spi2-core python3-pyatspi xdotool
 )
 [ "${1:-}" = "--screenshots" ] && packages+=(xvfb xauth x11-apps imagemagick)
 [ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-14-dev)
+[ "${1:-}" = "--soak" ] && packages+=(xvfb xauth xdotool gdb)
 
 missing=()
 for p in "${packages[@]}"; do

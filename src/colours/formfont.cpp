@@ -36,6 +36,8 @@ FormFontControls::FormFontControls(platform::Form& form)
   Command1.setCaption("OK");
   Command2.move(1920, 1440, 1455, 495);
   Command2.setCaption("Cancel");
+  Command1.setDefault(true);
+  Command2.setCancel(true);
 
   // The settings in effect for the run. They start as the default colours, so that a deal or
   // the dialog's OK before the first loading of "color.cfg" meets colour values, not
@@ -124,7 +126,14 @@ void FormFont::Command1_Click() {
   }
 
   const std::string bytes = colourfile::encode(c.color2.caption(), c.color3.caption());
-  if (!atomicfile::write(colourfile::kFileName, bytes)) {
+  if (!atomicfile::read(colourfile::kFileName) && atomicfile::exists(colourfile::kFileName)) {
+    // What is held stands in for colours that could not be read: never write it over them.
+    desktop().msgBox("The colors were not saved: the file \"color.cfg\" could not be opened (" +
+                         atomicfile::reason(atomicfile::whyUnreadable(colourfile::kFileName)) +
+                         "), and saving would replace the colors it holds.\nThey are used only "
+                         "until the next word list starts.",
+                     platform::Buttons::Ok, platform::Icon::Exclamation);
+  } else if (!atomicfile::write(colourfile::kFileName, bytes)) {
     // The old file, if any, stays whole; the colours still apply for now.
     desktop().msgBox(
         "The Colors Could Not Be Saved In color.cfg.\nThey Are Used Only Until The Next Word "

@@ -10,6 +10,7 @@ board::Deal Form1::dealWord(std::string_view word, int directionsAllowed) {
   setLettersLeft(deal.length);
   // The direction box shows the word's direction whenever it is turned on.
   c.MAIN.setPicture(c.directionImage(deal.direction).picture());
+  c.MAIN.setAccessibleDescription(c.directionImage(deal.direction).accessibleDescription());
   return deal;
 }
 

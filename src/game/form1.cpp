@@ -89,6 +89,9 @@ Form1Controls::Form1Controls(platform::Form& form)
   // letters.
   Label1.layOut(120, 480, 600, 360, 615, 375);
   Label1.setFont(platform::formsFont(13.5, true));
+  // The grid takes the keyboard first in the Tab order, before the own-word box and Hide Word.
+  Label1.setAccessibleName("Letters");
+  Label1.takeKeyboard();
   for (int i = 0; i < board::kCells; ++i) {
     platform::GridCell& cell = Label1(i);
     const int column = board::columnOf(i);
@@ -126,6 +129,14 @@ Form1Controls::Form1Controls(platform::Form& form)
   Label5.setAutoSize(true);
   Label5.setCaption("Score");
 
+  // What a screen reader calls the panel's values.
+  tip.setAccessibleName("Tip");
+  THEWORD.setAccessibleName("Current word");
+  wordlength.setAccessibleName("Letters left");
+  lettersfound.setAccessibleName("Words left");
+  lblscore.setAccessibleName("Score");
+  MAIN.setAccessibleName("Direction");
+
   // Never visible: the deal flag, the directions allowed and the eight direction pictures.
   Label4.move(8040, 4680, 1215, 495);
   Label4.setCaption("False");
@@ -133,8 +144,12 @@ Form1Controls::Form1Controls(platform::Form& form)
   lbldir.move(9120, 4920, 375, 255);
   lbldir.setCaption("8");
   lbldir.setVisible(false);
+  static const char* const kDirectionWords[] = {
+      "up",           "down",          "right",          "left",
+      "up and right", "down and left", "down and right", "up and left"};
   for (int d = 1; d <= 8; ++d) {
     directionImage(d).setPicture(pictures::direction(d));
+    directionImage(d).setAccessibleDescription(kDirectionWords[d - 1]);
     directionImage(d).setVisible(false);
   }
 
@@ -143,6 +158,7 @@ Form1Controls::Form1Controls(platform::Form& form)
   Text1.setCentred(true);
   Text1.setMaxLength(12);
   Text1.setFont(platform::formsFont(12, true));
+  Text1.setAccessibleName("Your own word");
   Command2.move(7920, 5280, 1215, 420);
   Command2.setCaption("Hide Word");
 
@@ -169,6 +185,8 @@ board::CellState GridCells::state(int cell) const {
 }
 void GridCells::setState(int cell, board::CellState state) {
   form_->Label1(cell).setTag(state == board::CellState::Free ? "1" : "0");
+  // A deal or a reset writes every state: no letter is found on the board it makes.
+  form_->Label1(cell).setChecked(false);
 }
 std::int32_t GridCells::colour(int cell) const {
   return form_->Label1(cell).foreColour();

@@ -22,6 +22,7 @@ void Form1::Label1_Click(int i) {
     cell.setForeColour(kFound);
     setLettersLeft(lettersLeft() - 1);
     cell.setTag("1");
+    cell.setChecked(true);  // told to a screen reader as found
     if (c.mnusound.checked()) {
       desktop().services().playSound("click.wav");
       // The window system may have closed the window while the click played.

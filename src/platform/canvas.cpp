@@ -1,10 +1,13 @@
 #include "platform/canvas.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/accessible.h"
+#include "platform/colour.h"
 #include "platform/form.h"
 #include "platform/graphic.h"
 
@@ -16,8 +19,14 @@ constexpr int kSeparateAreas = 8;
 }  // namespace
 
 Canvas::Canvas(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
+  accessibility::install();
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Canvas::setKeyboardControl(Graphic* control) {
+  keyboard_ = control;
+  setFocusPolicy(control ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void Canvas::add(Graphic* graphic) {
@@ -26,6 +35,7 @@ void Canvas::add(Graphic* graphic) {
 
 void Canvas::removeGraphic(Graphic* graphic) {
   std::erase(graphics_, graphic);
+  if (keyboard_ == graphic) setKeyboardControl(nullptr);
   if (pressed_.graphic == graphic) pressed_ = {};
   update(graphic->area());
 }
@@ -42,6 +52,25 @@ Canvas::Target Canvas::targetAt(QPointF point) const {
     if (const int part = g->partAt(point); part >= 0) return {g, part};
   }
   return {};
+}
+
+std::vector<std::int32_t> Canvas::backdrop(const Graphic* above, const QRectF& box) const {
+  std::vector<std::int32_t> under;
+  under.reserve(8);
+  under.push_back(form_.backColour());
+  for (const Graphic* g : graphics_) {
+    if (g == above) break;
+    if (!g->visible() || !g->bounds().intersects(box)) continue;
+    const auto before = static_cast<std::ptrdiff_t>(under.size());
+    // A fill that covers the whole box hides what was under it.
+    if (g->fillsUnder(box, under)) under.erase(under.begin(), under.begin() + before);
+  }
+  return under;
+}
+
+QColor Canvas::colourOn(std::int32_t value, const Graphic* above, const QRectF& box) const {
+  if (!isSystemColour(value)) return toQColor(value);
+  return platform::colourOn(value, backdrop(above, box));
 }
 
 void Canvas::invalidate(const QRect& area) {
@@ -85,6 +114,21 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event) {
 void Canvas::mouseMoveEvent(QMouseEvent* event) {
   if (const Target target = targetAt(event->position()); target.graphic)
     target.graphic->moveOverPart(target.part);
+}
+
+void Canvas::keyPressEvent(QKeyEvent* event) {
+  if (keyboard_ && keyboard_->visible() && keyboard_->keyPress(*event)) return;
+  QWidget::keyPressEvent(event);
+}
+
+void Canvas::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  if (keyboard_) keyboard_->focusChanged(true);
+}
+
+void Canvas::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  if (keyboard_) keyboard_->focusChanged(false);
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -36,17 +37,33 @@ class Canvas final : public QWidget {
   // areas with each one added, so past a few changes before a paint one box holds them all.
   void invalidate(const QRect& area);
 
+  // The colour to draw a colour value in, on top of what lies under `box` below `above`: the
+  // form's background and the fills of the controls below (see colourOn).
+  QColor colourOn(std::int32_t value, const Graphic* above, const QRectF& box) const;
+  std::vector<std::int32_t> backdrop(const Graphic* above, const QRectF& box) const;
+
+  // The controls in stacking order, the lowest first.
+  const std::vector<Graphic*>& graphics() const { return graphics_; }
+  // The windowless control that takes the keyboard while the surface has the focus; giving one
+  // puts the surface into the Tab order, before the windowed controls on it.
+  void setKeyboardControl(Graphic* control);
+  Graphic* keyboardControl() const { return keyboard_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   Form& form_;
   std::vector<Graphic*> graphics_;
   QColor background_;
   Target pressed_;
+  Graphic* keyboard_ = nullptr;
   QRect pendingBox_;    // the areas changed since the last paint
   QRect requestedBox_;  // the box last asked to be repainted
   int pendingCount_ = 0;

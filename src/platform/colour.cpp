@@ -2,12 +2,13 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
 
-QColor systemColour(unsigned index) {
-  const QPalette palette = QApplication::palette();
+QColor systemColour(unsigned index, const QPalette& palette) {
   switch (index) {
     case 0:
       return palette.color(QPalette::Dark);  // scroll bar
@@ -56,11 +57,58 @@ QColor systemColour(unsigned index) {
   }
 }
 
+double luminance(const QColor& colour) {
+  auto channel = [](double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+         0.0722 * channel(colour.blueF());
+}
+
 }  // namespace
 
+bool isSystemColour(std::int32_t value) {
+  return (static_cast<std::uint32_t>(value) & 0x80000000u) != 0;
+}
+
+const QPalette& lightPalette() {
+  // Qt's own light theme (Fusion's standard palette), kept for the whole process.
+  static const QPalette* palette = [] {
+    const QColor window(239, 239, 239);
+    auto* p = new QPalette(Qt::black, window, window.lighter(150), window.darker(150),
+                           window.darker(130), Qt::black, Qt::white, Qt::white, window);
+    p->setColor(QPalette::Highlight, QColor(48, 140, 198));
+    p->setColor(QPalette::HighlightedText, Qt::white);
+    p->setColor(QPalette::Disabled, QPalette::Text, QColor(190, 190, 190));
+    return p;
+  }();
+  return *palette;
+}
+
+double contrast(const QColor& a, const QColor& b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor colourOn(std::int32_t value, std::span<const std::int32_t> backdrop) {
+  const QColor own = toQColor(value);
+  if (!isSystemColour(value)) return own;
+  const QColor light = toQColor(value, lightPalette());
+  for (const std::int32_t under : backdrop) {
+    if (isSystemColour(under)) continue;
+    const QColor fixed = toQColor(under);
+    if (contrast(own, fixed) < contrast(light, fixed)) return light;
+  }
+  return own;
+}
+
 QColor toQColor(std::int32_t value) {
+  return toQColor(value, QApplication::palette());
+}
+
+QColor toQColor(std::int32_t value, const QPalette& palette) {
   const auto bits = static_cast<std::uint32_t>(value);
-  if (bits & 0x80000000u) return systemColour(bits & 0xFFu);
+  if (bits & 0x80000000u) return systemColour(bits & 0xFFu, palette);
   return QColor(static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF),
                 static_cast<int>((bits >> 16) & 0xFF));
 }

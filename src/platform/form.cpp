@@ -2,12 +2,14 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include "platform/canvas.h"
 #include "platform/colour.h"
+#include "platform/dialogkeys.h"
 #include "platform/twips.h"
 
 namespace platform {
@@ -33,6 +35,12 @@ class Form::Window final : public QWidget {
       form_->desktop().userActivated(*form_);
     }
     return QWidget::event(event);
+  }
+
+  // Enter and Escape that no control took press the form's default or cancel button.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (form_ && pressDialogKey(this, *event)) return;
+    QWidget::keyPressEvent(event);
   }
 
   void closeEvent(QCloseEvent* event) override {

@@ -2,7 +2,9 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <utility>
 
+#include "platform/accessible.h"
 #include "platform/canvas.h"
 #include "platform/colour.h"
 #include "platform/form.h"
@@ -34,7 +36,18 @@ Graphic::Graphic(Form& form) : canvas_(form.canvas()), form_(form), area_(drawin
 }
 
 Graphic::~Graphic() {
+  accessibility::forget(*this);
   canvas_.removeGraphic(this);
+}
+
+void Graphic::setAccessibleDescription(std::string description) {
+  if (description == accessibleDescription_) return;
+  accessibleDescription_ = std::move(description);
+  accessibility::descriptionChanged(*this);
+}
+
+QAccessibleInterface* Graphic::createAccessible() {
+  return accessibility::createFor(*this);
 }
 
 void Graphic::move(int left, int top, int width, int height) {
@@ -55,6 +68,7 @@ void Graphic::setVisible(bool visible) {
   if (visible_ == visible) return;
   visible_ = visible;
   changed();
+  accessibility::shownChanged(*this);
 }
 
 void Graphic::raise(const std::function<void()>& handler) {
@@ -73,9 +87,10 @@ Label::Label(Form& form)
 
 void Label::setCaption(std::string caption) {
   if (caption == caption_) return;
-  caption_ = std::move(caption);
+  const std::string before = std::exchange(caption_, std::move(caption));
   if (autoSize_) fit();
   changed();
+  accessibility::textChanged(*this, before);
 }
 
 void Label::setForeColour(std::int32_t colour) {
@@ -123,6 +138,12 @@ void Label::fit() {
        static_cast<int>(h * kTwipsPerPixel + 0.5));
 }
 
+bool Label::fillsUnder(const QRectF& box, std::vector<std::int32_t>& out) const {
+  if (transparent_) return false;
+  out.push_back(backColour_);
+  return bounds().contains(box);
+}
+
 void Label::paint(QPainter& painter, const QRect&) const {
   const QRectF box = bounds();
   if (!transparent_) painter.fillRect(box, toQColor(backColour_));
@@ -137,9 +158,18 @@ void Label::paint(QPainter& painter, const QRect&) const {
                                                   : Qt::AlignLeft;
   // Word-wrapped, top first; Qt clips the text to the label only where it does not fit.
   painter.setFont(font_);
-  painter.setPen(toQColor(foreColour_));
+  const std::int32_t back[] = {backColour_};
+  painter.setPen(transparent_ ? canvas_.colourOn(foreColour_, this, box)
+                              : colourOn(foreColour_, back));
   painter.drawText(inner, horizontal | Qt::AlignTop | Qt::TextWordWrap,
                    QString::fromStdString(caption_));
+}
+
+bool Shape::fillsUnder(const QRectF& box, std::vector<std::int32_t>& out) const {
+  if (opaque_) out.push_back(backColour_);
+  if (fillStyle_ != FillStyle::Transparent) out.push_back(fillColour_);
+  const bool solid = opaque_ || fillStyle_ == FillStyle::Solid;
+  return solid && kind_ == ShapeKind::Rectangle && bounds().contains(box);
 }
 
 void Shape::place(ShapeKind kind, int left, int top, int width, int height, std::int32_t fill,
@@ -173,12 +203,16 @@ void Shape::paint(QPainter& painter, const QRect&) const {
   // Lines in the colour of an opaque back leave it as it is.
   if (fillStyle_ == FillStyle::HorizontalLine && !(opaque_ && fillColour_ == backColour_))
     fill(QBrush(toQColor(fillColour_), Qt::HorPattern));
+  // The outline lies between the fill and what is under the shape.
+  std::vector<std::int32_t> sides = canvas_.backdrop(this, bounds());
+  if (fillStyle_ != FillStyle::Transparent) sides.push_back(fillColour_);
+  const QColor border = colourOn(borderColour_, sides);
   if (!round) {
-    frame(painter, box.adjusted(-0.5, -0.5, 0.5, 0.5), toQColor(borderColour_));
+    frame(painter, box.adjusted(-0.5, -0.5, 0.5, 0.5), border);
     return;
   }
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(toQColor(borderColour_), 1));
+  painter.setPen(QPen(border, 1));
   painter.drawEllipse(box);
 }
 
@@ -195,10 +229,11 @@ void Line::paint(QPainter& painter, const QRect&) const {
   if ((x1_ == x2_) != (y1_ == y2_)) {
     const double half = width_ / 2.0;
     const QRectF box = QRectF(from, to).normalized().adjusted(-half, -half, half, half);
-    painter.fillRect(box, toQColor(colour_));
+    painter.fillRect(box, canvas_.colourOn(colour_, this, bounds()));
     return;
   }
-  painter.setPen(QPen(toQColor(colour_), width_, Qt::SolidLine, Qt::SquareCap));
+  painter.setPen(
+      QPen(canvas_.colourOn(colour_, this, bounds()), width_, Qt::SolidLine, Qt::SquareCap));
   painter.drawLine(from, to);
 }
 

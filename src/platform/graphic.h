@@ -13,6 +13,8 @@
 
 #include "platform/colour.h"
 
+class QAccessibleInterface;
+class QKeyEvent;
 class QPainter;
 
 namespace platform {
@@ -49,6 +51,28 @@ class Graphic {
   virtual void clickPart(int) {}
   virtual void moveOverPart(int) {}
 
+  // Adds the colour values it fills within `box` (logical pixels), for what is drawn over it;
+  // true when one fill covers all of the box, hiding what lies under it.
+  virtual bool fillsUnder(const QRectF&, std::vector<std::int32_t>&) const { return false; }
+
+  // Keys while the form's drawing surface has the focus and this control takes the keyboard;
+  // true when the key was used.
+  virtual bool keyPress(const QKeyEvent&) { return false; }
+  virtual void focusChanged(bool) {}
+
+  // What assistive technology is told of the control. Only controls with a name are shown to it.
+  const std::string& accessibleName() const { return accessibleName_; }
+  void setAccessibleName(std::string name) { accessibleName_ = std::move(name); }
+  const std::string& accessibleDescription() const { return accessibleDescription_; }
+  void setAccessibleDescription(std::string description);
+  // The text it shows, for a control that shows text.
+  virtual const std::string* accessibleText() const { return nullptr; }
+  // Makes the control's accessible interface; Qt's cache owns it, and the control keeps its id.
+  virtual QAccessibleInterface* createAccessible();
+  unsigned accessibleId = 0;
+
+  Canvas& canvas() const { return canvas_; }
+
  protected:
   void changed();
   // Runs an event handler through the desktop's dispatch.
@@ -58,6 +82,7 @@ class Graphic {
 
  private:
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  std::string accessibleName_, accessibleDescription_;
   QRect area_;  // what a change repaints, kept as it is asked for at every change
   bool visible_ = true;
 };
@@ -104,6 +129,8 @@ class Label final : public PointerTarget {
   void setAutoSize(bool autoSize);
 
   void paint(QPainter& painter, const QRect& dirty) const override;
+  const std::string* accessibleText() const override { return &caption_; }
+  bool fillsUnder(const QRectF& box, std::vector<std::int32_t>& out) const override;
 
  private:
   void fit();
@@ -147,6 +174,7 @@ class Shape final : public Graphic {
     changed();
   }
   void paint(QPainter& painter, const QRect& dirty) const override;
+  bool fillsUnder(const QRectF& box, std::vector<std::int32_t>& out) const override;
 
  private:
   ShapeKind kind_ = ShapeKind::Rectangle;

@@ -2,9 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
+
+#include "platform/colour.h"
 
 namespace platform {
 
@@ -14,12 +17,31 @@ const QString kTitle = QStringLiteral("Help");
 constexpr qint64 kLargestFile = 4 << 20;
 }  // namespace
 
-HelpViewer::HelpViewer() : browser_(std::make_unique<QTextBrowser>()) {
+namespace {
+
+// The viewer's window closes on Escape.
+class Browser final : public QTextBrowser {
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+      close();
+      return;
+    }
+    QTextBrowser::keyPressEvent(event);
+  }
+};
+
+}  // namespace
+
+HelpViewer::HelpViewer() : browser_(std::make_unique<Browser>()) {
   browser_->setWindowTitle(kTitle);
   // Links inside the file move within it; nothing is handed to other programs.
   browser_->setOpenExternalLinks(false);
   browser_->resize(640, 560);
   browser_->document()->setDocumentMargin(12);
+  // Help files give some colours of their own and leave the rest to the page, so the page is
+  // drawn in the light theme's colours whatever the desktop's theme.
+  browser_->setPalette(lightPalette());
 }
 
 HelpViewer::~HelpViewer() = default;

@@ -1,9 +1,11 @@
 #include "platform/lettergrid.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTransform>
 #include <cmath>
 
+#include "platform/accessible.h"
 #include "platform/canvas.h"
 #include "platform/colour.h"
 #include "platform/twips.h"
@@ -31,6 +33,7 @@ void GridCell::setCaption(std::string caption) {
   if (caption == caption_) return;
   caption_ = std::move(caption);
   grid_->cellChanged(index_, true);
+  accessibility::captionChanged(*grid_, index_);
 }
 
 void GridCell::setTag(std::string tag) {
@@ -49,6 +52,12 @@ void GridCell::setBackColour(std::int32_t colour) {
   if (colour == backColour_) return;
   backColour_ = colour;
   grid_->cellChanged(index_, !transparent_);
+}
+
+void GridCell::setChecked(bool checked) {
+  if (checked == checked_) return;
+  checked_ = checked;
+  accessibility::cellChecked(*grid_, index_);
 }
 
 void GridCell::setTransparent(bool transparent) {
@@ -120,7 +129,75 @@ void LetterGrid::repaintCell(int index) {
 }
 
 void LetterGrid::clickPart(int index) {
+  if (index < 0 || index >= count()) return;
+  setCursor(index);
   if (onClick) raise([this, index] { onClick(index); });
+}
+
+void LetterGrid::takeKeyboard() {
+  canvas_.setKeyboardControl(this);
+}
+
+bool LetterGrid::focused() const {
+  return canvas_.hasFocus() && canvas_.keyboardControl() == this;
+}
+
+void LetterGrid::setCursor(int index) {
+  if (index < 0 || index >= count() || index == cursor_) return;
+  const int before = std::exchange(cursor_, index);
+  repaintCell(before);
+  repaintCell(cursor_);
+  if (focused()) accessibility::focusMoved(*this);
+}
+
+bool LetterGrid::keyPress(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  const bool control = modifiers == Qt::ControlModifier;
+  if (modifiers != Qt::NoModifier && !control) return false;
+  const int row = cursor_ / columns_, column = cursor_ % columns_;
+  int next = cursor_;
+  switch (event.key()) {
+    case Qt::Key_Left:
+      if (column > 0) next = cursor_ - 1;
+      break;
+    case Qt::Key_Right:
+      if (column < columns_ - 1) next = cursor_ + 1;
+      break;
+    case Qt::Key_Up:
+      if (row > 0) next = cursor_ - columns_;
+      break;
+    case Qt::Key_Down:
+      if (row < rows_ - 1) next = cursor_ + columns_;
+      break;
+    case Qt::Key_Home:
+      next = control ? 0 : row * columns_;
+      break;
+    case Qt::Key_End:
+      next = control ? count() - 1 : row * columns_ + columns_ - 1;
+      break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (control) return false;
+      // A held key is one press, as a held mouse button is one click.
+      if (!event.isAutoRepeat()) clickPart(cursor_);
+      return true;
+    default:
+      return false;
+  }
+  // Arrows go by cell only; Ctrl goes with Home and End.
+  if (control && event.key() != Qt::Key_Home && event.key() != Qt::Key_End) return false;
+  setCursor(next);
+  return true;
+}
+
+void LetterGrid::focusChanged(bool focused) {
+  repaintCell(cursor_);
+  if (focused) accessibility::focusMoved(*this, true);
+}
+
+QAccessibleInterface* LetterGrid::createAccessible() {
+  return accessibility::createFor(*this);
 }
 
 void LetterGrid::moveOverPart(int index) {
@@ -140,11 +217,28 @@ void LetterGrid::paint(QPainter& painter, const QRect& dirty) const {
     if (!cell.transparent()) painter.fillRect(box, toQColor(cell.backColour()));
     if (!cell.caption().empty()) drawCaption(painter, box, cell);
     if (onCellPainted) onCellPainted(painter, i, box);
+    if (i == cursor_ && focused()) drawFocusMark(painter, box);
   }
 }
 
+// Two rings, dark outside and light inside, so that one of them stands out on any colour. They
+// lie inside the cell, clear of the frame over the grid's edge cells, and scale with the cell.
+void LetterGrid::drawFocusMark(QPainter& painter, const QRectF& box) const {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.drawRect(box.adjusted(3, 3, -3, -3));
+  painter.setPen(QPen(Qt::white, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.drawRect(box.adjusted(4.5, 4.5, -4.5, -4.5));
+  painter.restore();
+}
+
 void LetterGrid::drawCaption(QPainter& painter, const QRectF& box, const GridCell& cell) const {
-  const QColor colour = toQColor(cell.foreColour());
+  // A cell's own back, or what lies under the grid there.
+  const std::int32_t back[] = {cell.backColour()};
+  const QColor colour = cell.transparent() ? canvas_.colourOn(cell.foreColour(), this, box)
+                                           : colourOn(cell.foreColour(), back);
   const QTransform& transform = painter.deviceTransform();
   const qreal ratio = transform.m11();
   const QPointF corner = transform.map(box.topLeft());

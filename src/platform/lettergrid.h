@@ -36,6 +36,9 @@ class GridCell {
   void setBackColour(std::int32_t colour);
   bool transparent() const { return transparent_; }
   void setTransparent(bool transparent);
+  // A mark told to assistive technology as the cell's checked state; it is not drawn.
+  bool checked() const { return checked_; }
+  void setChecked(bool checked);
 
   // Position and size in twips, from the grid's layout.
   int left() const;
@@ -55,6 +58,7 @@ class GridCell {
   std::int32_t foreColour_;
   std::int32_t backColour_;
   bool transparent_ = true;
+  bool checked_ = false;
 };
 
 class LetterGrid final : public Graphic {
@@ -81,6 +85,17 @@ class LetterGrid final : public Graphic {
   // Asks for a cell to be drawn again, for whatever draws over it.
   void repaintCell(int index);
 
+  // The keyboard's cell: the arrow keys move it (stopping at the edges), Home and End go to the
+  // ends of its row, Ctrl+Home and Ctrl+End to the first and last cell, and Space or Enter
+  // clicks it. A click moves it to the clicked cell. While the grid has the focus it is drawn
+  // with a focus mark.
+  // Makes the grid the form's keyboard control, first in its Tab order.
+  void takeKeyboard();
+  int cursor() const { return cursor_; }
+  void setCursor(int index);
+  // Whether the grid has the keyboard focus, so that its cursor cell is the focused one.
+  bool focused() const;
+
   std::function<void(int)> onClick;
   std::function<void(int)> onMouseMove;
   // Runs after a cell's caption, tag or colours have changed.
@@ -92,11 +107,15 @@ class LetterGrid final : public Graphic {
   int partAt(QPointF point) const override { return cellAt(point); }
   void clickPart(int index) override;
   void moveOverPart(int index) override;
+  bool keyPress(const QKeyEvent& event) override;
+  void focusChanged(bool focused) override;
+  QAccessibleInterface* createAccessible() override;
 
  private:
   friend class GridCell;
   void cellChanged(int index, bool looks);
   void drawCaption(QPainter& painter, const QRectF& box, const GridCell& cell) const;
+  void drawFocusMark(QPainter& painter, const QRectF& box) const;
 
   // A caption's ink in one colour at one pixel ratio, cut to the device pixels it covers.
   struct Sprite {
@@ -115,6 +134,7 @@ class LetterGrid final : public Graphic {
   const Sprite& sprite(const std::string& caption, QRgb colour, qreal ratio) const;
 
   int columns_, rows_;
+  int cursor_ = 0;
   int left_ = 0, top_ = 0, columnStep_ = 0, rowStep_ = 0, cellWidth_ = 0, cellHeight_ = 0;
   QFont font_;
   std::vector<GridCell> cells_;

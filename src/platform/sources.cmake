@@ -1,13 +1,16 @@
 list(APPEND VELLUMORA_UI_SOURCES
+  src/platform/accessible.cpp
   src/platform/canvas.cpp
   src/platform/colour.cpp
   src/platform/desktop.cpp
+  src/platform/dialogkeys.cpp
   src/platform/form.cpp
   src/platform/graphic.cpp
   src/platform/menu.cpp
   src/platform/lettergrid.cpp
   src/platform/twips.cpp
   src/platform/widgets.cpp
+  src/platform/characterlimit.cpp
   src/platform/commondialog.cpp
   src/platform/qtservices.cpp
   src/platform/sound.cpp

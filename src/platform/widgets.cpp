@@ -12,12 +12,16 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTimer>
 #include <algorithm>
 
 #include "common/collation.h"
 #include "platform/canvas.h"
+#include "platform/characterlimit.h"
 #include "platform/colour.h"
+#include "platform/dialogkeys.h"
 #include "platform/form.h"
 #include "platform/twips.h"
 
@@ -58,18 +62,40 @@ class LineEdit final : public QLineEdit {
 };
 
 // A file list that treats a selection made with the keyboard as a click, so the selected file is
-// always the one whose Click ran last. It raises the click signal itself, so the connection that
-// the control cuts when it goes covers both.
+// always the one whose Click ran last: the arrow keys, or Space on the file the focus rests on
+// (the only way to choose a list that is alone in the folder). It raises the click signal itself,
+// so the connection that the control cuts when it goes covers both.
 class FileListWidget final : public QListWidget {
  public:
   using QListWidget::QListWidget;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    const QListWidgetItem* before = currentItem();
+    const QListWidgetItem* before = selectedItems().value(0);
     QListWidget::keyPressEvent(event);
-    if (currentItem() != before && !selectedItems().isEmpty()) emit itemClicked(currentItem());
+    QListWidgetItem* after = selectedItems().value(0);
+    if (after && after != before) emit itemClicked(after);
   }
+};
+
+// An option button whose caption, drawn straight on its form's background, keeps the contrast
+// the light theme gives it there (see colourOn).
+class RadioButton final : public QRadioButton {
+ public:
+  RadioButton(Form& form, QWidget* parent) : QRadioButton(parent), form_(form) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const std::int32_t back[] = {form_.backColour()};
+    option.palette.setColor(QPalette::WindowText, colourOn(kWindowText, back));
+    painter.drawControl(QStyle::CE_RadioButton, option);
+  }
+
+ private:
+  Form& form_;
 };
 
 }  // namespace
@@ -108,6 +134,7 @@ void Windowed::move(int left, int top, int width, int height) {
 void Windowed::setVisible(bool visible) {
   visible_ = visible;
   widget_->setVisible(visible);
+  updateCovered(&form_.canvas());
 }
 
 bool Windowed::enabled() const {
@@ -121,6 +148,11 @@ void Windowed::setFont(const QFont& font) {
 }
 void Windowed::bringToFront() {
   widget_->raise();
+  updateCovered(&form_.canvas());
+}
+
+void Windowed::setAccessibleName(const std::string& name) {
+  widget_->setAccessibleName(QString::fromStdString(name));
 }
 
 // ---- TextBox
@@ -135,29 +167,32 @@ TextBox::~TextBox() {
 }
 
 std::string TextBox::text() const {
-  return edit_->text().toStdString();
+  return composed(edit_->text()).toStdString();
 }
 void TextBox::setText(const std::string& text) {
   edit_->setText(QString::fromStdString(text));
 }
 void TextBox::setMaxLength(int length) {
-  edit_->setMaxLength(length);
+  // Qt's own limit counts UTF-16 units: an emoji would count twice.
+  delete edit_->validator();
+  edit_->setValidator(new CharacterLimit(length, edit_));
 }
 void TextBox::setCentred(bool centred) {
   edit_->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft);
 }
 
 void TextBox::select(int start, int length) {
-  const int size = static_cast<int>(edit_->text().size());
-  start = std::clamp(start, 0, size);
-  edit_->setSelection(start, std::clamp(length, 0, size - start));
+  const QString text = edit_->text();
+  const int from = unitsOf(text, std::max(start, 0));
+  edit_->setSelection(from, unitsOf(text, std::max(start, 0) + std::max(length, 0)) - from);
 }
 
 int TextBox::selectionStart() const {
-  return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+  const int units = edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+  return charactersOf(edit_->text(), units);
 }
 int TextBox::selectionLength() const {
-  return static_cast<int>(edit_->selectedText().size());
+  return characterCount(edit_->selectedText());
 }
 
 void TextBox::focus() {
@@ -183,6 +218,13 @@ std::string Button::caption() const {
 
 void Button::click() {
   if (visible_ && button_->isEnabled()) raise(onClick);
+}
+
+void Button::setDefault(bool on) {
+  markDefault(button_, on);
+}
+void Button::setCancel(bool on) {
+  markCancel(button_, on);
 }
 
 // ---- SortedList
@@ -288,7 +330,9 @@ void FileList::refresh() {
   const std::string keep = fileName();
   QDir dir(QDir::currentPath());
   dir.setNameFilters({QString::fromStdString(pattern_)});
-  dir.setFilter(QDir::Files | QDir::Readable);
+  // Every entry of that name, also one that cannot be read or is a folder: choosing it says what
+  // is wrong, where leaving it out would hide it without a word.
+  dir.setFilter(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
   std::vector<std::string> names;
   for (const QString& name : dir.entryList()) names.push_back(name.toStdString());
   std::sort(names.begin(), names.end(), collation::less);
@@ -407,6 +451,13 @@ void PictureBox::nextZone() {
 void PictureBox::newLine() {
   surface_->x = 0;
   ++surface_->line;
+  // A screen reader reads what is printed, line by line, each item once.
+  QStringList shown;
+  for (const std::string& line : lines()) {
+    QString text = QString::fromStdString(line).simplified();
+    if (!text.isEmpty()) shown << text;
+  }
+  surface_->setAccessibleName(shown.join(QLatin1Char('\n')));
 }
 
 std::vector<std::string> PictureBox::lines() const {
@@ -422,10 +473,21 @@ std::vector<std::string> PictureBox::lines() const {
   return out;
 }
 
+std::vector<PictureBox::Span> PictureBox::spans(int line) const {
+  const double column = surface_->columnWidth();
+  const QFontMetricsF metrics(surface_->font());
+  std::vector<Span> out;
+  for (const auto& item : surface_->items) {
+    if (item.line == line)
+      out.push_back({item.x / column, (item.x + metrics.horizontalAdvance(item.text)) / column});
+  }
+  return out;
+}
+
 // ---- OptionButton
 
 OptionButton::OptionButton(Form& form)
-    : Windowed(form, new QRadioButton(&form.canvas())),
+    : Windowed(form, new RadioButton(form, &form.canvas())),
       radio_(static_cast<QRadioButton*>(widget_)) {
   QObject::connect(radio_, &QRadioButton::toggled, [this](bool on) {
     if (on) raise(onClick);

@@ -36,6 +36,8 @@ class Windowed {
   void setFont(const QFont& font);
   void bringToFront();
   QWidget* widget() const { return widget_; }
+  // What a screen reader calls the control when its caption does not say it.
+  void setAccessibleName(const std::string& name);
 
   std::function<void()> onMouseMove;
 
@@ -55,8 +57,10 @@ class TextBox final : public Windowed {
  public:
   explicit TextBox(Form& form);
   ~TextBox() override;
+  // Composed to NFC.
   std::string text() const;
   void setText(const std::string& text);
+  // At most `length` characters (code points), not UTF-16 units.
   void setMaxLength(int length);
   void setCentred(bool centred);
   // Selects `length` characters from `start` (counted from 0).
@@ -79,6 +83,10 @@ class Button final : public Windowed {
   std::string caption() const;
   // Clicks the button as the player does; a disabled or hidden button does nothing.
   void click();
+  // Enter presses a default button and Escape a cancel button, where the player can reach it:
+  // visible, enabled and not covered by another control.
+  void setDefault(bool on);
+  void setCancel(bool on);
   std::function<void()> onClick;
 
  private:
@@ -108,7 +116,8 @@ class SortedList final : public Windowed {
   SortedModel* model_;
 };
 
-// The files of the working directory whose names match a pattern such as "*.vlm".
+// The entries of the working directory whose names match a pattern such as "*.vlm": files,
+// readable or not, and folders.
 class FileList final : public Windowed {
  public:
   FileList(Form& form, std::string pattern);
@@ -143,6 +152,11 @@ class PictureBox final : public Windowed {
   void newLine();
   // What has been printed, one string per line, with each zone move shown as a tab.
   std::vector<std::string> lines() const;
+  // Where each item printed on the line starts and ends, in columns (average character widths).
+  struct Span {
+    double start, end;
+  };
+  std::vector<Span> spans(int line) const;
 
  private:
   PrintSurface* surface_;

@@ -28,6 +28,10 @@ FormScoreControls::FormScoreControls(platform::Form& form)
   Command2.setCaption("OK");
   Command2.setVisible(false);
   Command2.bringToFront();
+  // Enter presses whichever of the two the player sees; Escape closes only while Close shows.
+  Command1.setDefault(true);
+  Command1.setCancel(true);
+  Command2.setDefault(true);
 }
 
 FormScore::FormScore(Program& program) : FormOf(program.desktop, "formscore"), program_(program) {}

@@ -37,6 +37,9 @@ TEST(DeliveredData, ScoreTableHoldsTenNamedEntriesBestFirst) {
 }
 
 TEST(DeliveredData, SampleListsLoadAndSuitTheGrid) {
+#ifdef VELLUMORA_NO_SAMPLE_LISTS
+  GTEST_SKIP() << "this build makes no sample lists";
+#endif
   int lists = 0;
   for (const auto& entry : fs::directory_iterator(VELLUMORA_DATA)) {
     if (entry.path().extension() != ".vlm") continue;

@@ -1,0 +1,475 @@
+#include "platform/accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/graphic.h"
+#include "platform/lettergrid.h"
+
+namespace platform::accessibility {
+
+namespace {
+
+QString qt(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+QRect onScreen(const Canvas& canvas, const QRectF& bounds) {
+  const QRect box = bounds.toAlignedRect();
+  return QRect(canvas.mapToGlobal(box.topLeft()), box.size());
+}
+
+Listener listener = nullptr;
+
+void report(QAccessibleEvent& event) {
+  if (listener) listener(&event);
+  QAccessible::updateAccessibility(&event);
+}
+
+void send(QAccessibleInterface* iface, QAccessible::Event type) {
+  QAccessibleEvent event(iface, type);
+  report(event);
+}
+
+// A text interface over a text that only changes as a whole: every boundary is the whole text.
+class PlainText : public QAccessibleTextInterface {
+ public:
+  virtual QString plain() const = 0;
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int start, int end) const override { return plain().mid(start, end - start); }
+  QString textBeforeOffset(int, QAccessible::TextBoundaryType, int* start,
+                           int* end) const override {
+    *start = *end = -1;
+    return {};
+  }
+  QString textAfterOffset(int, QAccessible::TextBoundaryType, int* start, int* end) const override {
+    *start = *end = -1;
+    return {};
+  }
+  QString textAtOffset(int, QAccessible::TextBoundaryType, int* start, int* end) const override {
+    const QString all = plain();
+    *start = 0;
+    *end = static_cast<int>(all.size());
+    return all;
+  }
+  int characterCount() const override { return static_cast<int>(plain().size()); }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = *end = 0;
+    return {};
+  }
+};
+
+// A label (static text) or an image (graphic) of a drawing surface.
+class GraphicAccessible final : public QAccessibleInterface, public PlainText {
+ public:
+  explicit GraphicAccessible(Graphic& graphic) : graphic_(&graphic) {}
+  bool isValid() const override { return graphic_ != nullptr; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return graphic_->canvas().window()->windowHandle(); }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(&graphic_->canvas());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    switch (t) {
+      case QAccessible::Name:
+        return qt(graphic_->accessibleName());
+      case QAccessible::Description:
+        return qt(graphic_->accessibleDescription());
+      case QAccessible::Value:
+        return plain();
+      default:
+        return {};
+    }
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return onScreen(graphic_->canvas(), graphic_->bounds()); }
+  QAccessible::Role role() const override {
+    return graphic_->accessibleText() ? QAccessible::StaticText : QAccessible::Graphic;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.invisible = !graphic_->visible() || !graphic_->canvas().isVisible();
+    s.readOnly = true;
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface && graphic_->accessibleText())
+      return static_cast<QAccessibleTextInterface*>(this);
+    return nullptr;
+  }
+  QString plain() const override {
+    const std::string* shown = graphic_->accessibleText();
+    return shown ? qt(*shown) : QString();
+  }
+
+ private:
+  Graphic* graphic_;
+};
+
+class GridAccessible;
+
+// One cell of a letter grid: a table cell named by its letter, checked once found.
+class CellAccessible final : public QAccessibleInterface,
+                             public QAccessibleTableCellInterface,
+                             public QAccessibleActionInterface {
+ public:
+  CellAccessible(GridAccessible& table, LetterGrid& grid, int index)
+      : table_(table), grid_(grid), index_(index) {}
+  bool isValid() const override { return true; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return grid_.canvas().window()->windowHandle(); }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return qt(grid_(index_).caption());
+    if (t == QAccessible::Description)
+      return grid_(index_).checked() ? QStringLiteral("found") : QString();
+    return {};
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return onScreen(grid_.canvas(), grid_.cellBounds(index_)); }
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.focusable = true;
+    s.focused = grid_.focused() && grid_.cursor() == index_;
+    s.checkable = true;
+    s.checked = grid_(index_).checked();
+    s.readOnly = true;
+    s.invisible = !grid_.visible() || !grid_.canvas().isVisible();
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TableCellInterface)
+      return static_cast<QAccessibleTableCellInterface*>(this);
+    if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+  }
+
+  // The table cell.
+  bool isSelected() const override { return false; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return index_ % grid_.columns(); }
+  int rowIndex() const override { return index_ / grid_.columns(); }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override;
+
+  // Pressing a cell does what a click on it does.
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& name) override {
+    if (name == pressAction()) grid_.clickPart(index_);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  GridAccessible& table_;
+  LetterGrid& grid_;
+  int index_;
+};
+
+// A letter grid: a table of rows × columns cells.
+class GridAccessible final : public QAccessibleInterface, public QAccessibleTableInterface {
+ public:
+  explicit GridAccessible(LetterGrid& grid)
+      : grid_(grid), cells_(static_cast<std::size_t>(grid.count()), 0) {}
+  ~GridAccessible() override {
+    for (const QAccessible::Id id : cells_) {
+      if (id) QAccessible::deleteAccessibleInterface(id);
+    }
+  }
+  LetterGrid& grid() const { return grid_; }
+
+  QAccessibleInterface* cell(int index) const {
+    if (index < 0 || index >= grid_.count()) return nullptr;
+    QAccessible::Id& id = cells_[static_cast<std::size_t>(index)];
+    if (!id) {
+      id = QAccessible::registerAccessibleInterface(
+          new CellAccessible(const_cast<GridAccessible&>(*this), grid_, index));
+    }
+    return QAccessible::accessibleInterface(id);
+  }
+  QAccessibleInterface* cellIfMade(int index) const {
+    const QAccessible::Id id = cells_.at(static_cast<std::size_t>(index));
+    return id ? QAccessible::accessibleInterface(id) : nullptr;
+  }
+
+  bool isValid() const override { return true; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return grid_.canvas().window()->windowHandle(); }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const QPointF local = grid_.canvas().mapFromGlobal(QPointF(x, y));
+    return cell(grid_.cellAt(local));
+  }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(&grid_.canvas());
+  }
+  QAccessibleInterface* child(int index) const override { return cell(index); }
+  int childCount() const override { return grid_.count(); }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int i = 0; i < grid_.count(); ++i) {
+      if (cellIfMade(i) == child) return i;
+    }
+    return -1;
+  }
+  QAccessibleInterface* focusChild() const override {
+    return grid_.focused() ? cell(grid_.cursor()) : nullptr;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return qt(grid_.accessibleName());
+    if (t == QAccessible::Description) return qt(grid_.accessibleDescription());
+    return {};
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return onScreen(grid_.canvas(), grid_.bounds()); }
+  QAccessible::Role role() const override { return QAccessible::Table; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.focusable = true;
+    s.focused = grid_.focused();
+    s.readOnly = true;
+    s.invisible = !grid_.visible() || !grid_.canvas().isVisible();
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
+                                               : nullptr;
+  }
+
+  // The table.
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    if (row < 0 || row >= grid_.rows() || column < 0 || column >= grid_.columns()) return nullptr;
+    return cell(row * grid_.columns() + column);
+  }
+  int selectedCellCount() const override { return 0; }
+  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+  QString columnDescription(int) const override { return {}; }
+  QString rowDescription(int) const override { return {}; }
+  int columnCount() const override { return grid_.columns(); }
+  int rowCount() const override { return grid_.rows(); }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+  // Letters changed since the last report, told in index order once the change is over, so
+  // that the order of the reports says nothing of how a board was dealt.
+  void noteCaption(int index) {
+    if (pending_.empty()) {
+      pending_.assign(static_cast<std::size_t>(grid_.count()), false);
+      const QAccessible::Id self = QAccessible::uniqueId(this);
+      QTimer::singleShot(0, &grid_.canvas(), [self] {
+        if (auto* table = static_cast<GridAccessible*>(QAccessible::accessibleInterface(self)))
+          table->reportCaptions();
+      });
+    }
+    pending_[static_cast<std::size_t>(index)] = true;
+  }
+
+ private:
+  void reportCaptions() {
+    const std::vector<bool> pending = std::move(pending_);
+    pending_.clear();
+    for (int i = 0; i < static_cast<int>(pending.size()); ++i) {
+      if (!pending[static_cast<std::size_t>(i)]) continue;
+      if (QAccessibleInterface* made = cellIfMade(i)) {
+        send(made, QAccessible::NameChanged);
+      }
+    }
+  }
+
+  LetterGrid& grid_;
+  mutable std::vector<QAccessible::Id> cells_;
+  std::vector<bool> pending_;
+};
+
+QAccessibleInterface* CellAccessible::parent() const {
+  return &table_;
+}
+QAccessibleInterface* CellAccessible::table() const {
+  return &table_;
+}
+
+// A form's drawing surface: its named windowless controls, then its windowed controls.
+class CanvasAccessible final : public QAccessibleWidget {
+ public:
+  explicit CanvasAccessible(Canvas* canvas) : QAccessibleWidget(canvas, QAccessible::Client) {}
+  Canvas& canvas() const { return *static_cast<Canvas*>(widget()); }
+
+  std::vector<Graphic*> named() const {
+    std::vector<Graphic*> out;
+    for (Graphic* g : canvas().graphics()) {
+      if (!g->accessibleName().empty()) out.push_back(g);
+    }
+    return out;
+  }
+  int childCount() const override {
+    return static_cast<int>(named().size()) + QAccessibleWidget::childCount();
+  }
+  QAccessibleInterface* child(int index) const override {
+    const std::vector<Graphic*> graphics = named();
+    const int n = static_cast<int>(graphics.size());
+    if (index < 0) return nullptr;
+    if (index < n) return interfaceOf(*graphics[static_cast<std::size_t>(index)]);
+    return QAccessibleWidget::child(index - n);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const std::vector<Graphic*> graphics = named();
+    for (std::size_t i = 0; i < graphics.size(); ++i) {
+      if (graphics[i]->accessibleId &&
+          QAccessible::accessibleInterface(graphics[i]->accessibleId) == child)
+        return static_cast<int>(i);
+    }
+    const int widgetIndex = QAccessibleWidget::indexOfChild(child);
+    return widgetIndex < 0 ? -1 : widgetIndex + static_cast<int>(graphics.size());
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    if (QAccessibleInterface* windowed = QAccessibleWidget::childAt(x, y)) return windowed;
+    const QPointF local = canvas().mapFromGlobal(QPointF(x, y));
+    const std::vector<Graphic*> graphics = named();
+    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+      if ((*it)->visible() && (*it)->bounds().contains(local)) return interfaceOf(**it);
+    }
+    return nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    if (!canvas().hasFocus()) return QAccessibleWidget::focusChild();
+    Graphic* keyboard = canvas().keyboardControl();
+    if (!keyboard || keyboard->accessibleName().empty()) return nullptr;
+    QAccessibleInterface* control = interfaceOf(*keyboard);
+    QAccessibleInterface* inner = control->focusChild();
+    return inner ? inner : control;
+  }
+};
+
+QAccessibleInterface* factory(const QString& className, QObject* object) {
+  if (className == QLatin1String("platform::Canvas") && object && object->isWidgetType())
+    return new CanvasAccessible(static_cast<Canvas*>(object));
+  return nullptr;
+}
+
+// The interface of a control that assistive technology has already asked for, or null.
+QAccessibleInterface* made(const Graphic& graphic) {
+  return graphic.accessibleId ? QAccessible::accessibleInterface(graphic.accessibleId) : nullptr;
+}
+
+}  // namespace
+
+void install() {
+  static const bool installed = [] {
+    QAccessible::installFactory(factory);
+    return true;
+  }();
+  (void)installed;
+}
+
+bool active() {
+  return listener || QAccessible::isActive();
+}
+
+void setListener(Listener l) {
+  listener = l;
+}
+
+QAccessibleInterface* createFor(Graphic& graphic) {
+  return new GraphicAccessible(graphic);
+}
+
+QAccessibleInterface* createFor(LetterGrid& grid) {
+  return new GridAccessible(grid);
+}
+
+QAccessibleInterface* interfaceOf(Graphic& graphic) {
+  if (QAccessibleInterface* existing = made(graphic)) return existing;
+  QAccessibleInterface* iface = graphic.createAccessible();
+  graphic.accessibleId = QAccessible::registerAccessibleInterface(iface);
+  return iface;
+}
+
+void forget(Graphic& graphic) {
+  if (!graphic.accessibleId) return;
+  const QAccessible::Id id = graphic.accessibleId;
+  graphic.accessibleId = 0;
+  QAccessible::deleteAccessibleInterface(id);
+}
+
+void textChanged(Graphic& graphic, const std::string& before) {
+  QAccessibleInterface* iface = made(graphic);
+  if (!iface || !graphic.accessibleText()) return;
+  QAccessibleTextUpdateEvent event(iface, 0, qt(before), qt(*graphic.accessibleText()));
+  report(event);
+}
+
+void descriptionChanged(Graphic& graphic) {
+  if (QAccessibleInterface* iface = made(graphic)) send(iface, QAccessible::DescriptionChanged);
+}
+
+void shownChanged(Graphic& graphic) {
+  if (QAccessibleInterface* iface = made(graphic))
+    send(iface, graphic.visible() ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+}
+
+void captionChanged(LetterGrid& grid, int cell) {
+  if (auto* table = static_cast<GridAccessible*>(made(grid))) table->noteCaption(cell);
+}
+
+void cellChecked(LetterGrid& grid, int cell) {
+  auto* table = static_cast<GridAccessible*>(made(grid));
+  if (!table) return;
+  QAccessibleInterface* iface = table->cell(cell);
+  QAccessible::State changed;
+  changed.checked = true;
+  QAccessibleStateChangeEvent event(iface, changed);
+  report(event);
+  send(iface, QAccessible::DescriptionChanged);
+}
+
+void focusMoved(LetterGrid& grid, bool focusArriving) {
+  if (!active() || grid.accessibleName().empty()) return;
+  auto* table = static_cast<GridAccessible*>(interfaceOf(grid));
+  if (!focusArriving) {
+    send(table->cell(grid.cursor()), QAccessible::Focus);
+    return;
+  }
+  // Qt reports the surface's focus once it has arrived: the cell's report goes after it.
+  const QAccessible::Id id = grid.accessibleId;
+  QTimer::singleShot(0, &grid.canvas(), [id] {
+    auto* later = static_cast<GridAccessible*>(QAccessible::accessibleInterface(id));
+    if (!later || !later->grid().focused()) return;
+    send(later->cell(later->grid().cursor()), QAccessible::Focus);
+  });
+}
+
+}  // namespace platform::accessibility

@@ -1,0 +1,51 @@
+// What assistive technology sees of a form's drawing surface, through Qt's accessibility (which
+// reaches AT-SPI on Linux). Windowless controls that have an accessible name are children of the
+// surface, before its windowed controls: a label is a static text whose text is its caption, an
+// image a graphic, a letter grid a table whose cells are named by their letters. The grid's
+// cursor cell is the focused cell while the grid has the focus.
+//
+// Nothing is made or sent until assistive technology asks for the surface, so the game pays
+// nothing without it.
+#pragma once
+
+#include <string>
+
+class QAccessibleEvent;
+class QAccessibleInterface;
+
+namespace platform {
+
+class Graphic;
+class LetterGrid;
+
+namespace accessibility {
+
+// Lets Qt find the surfaces' accessible interfaces. Called by every surface; runs once.
+void install();
+
+QAccessibleInterface* createFor(Graphic& graphic);
+QAccessibleInterface* createFor(LetterGrid& grid);
+// The control's interface, made and registered the first time it is asked for.
+QAccessibleInterface* interfaceOf(Graphic& graphic);
+// Drops the control's interface; the control is going.
+void forget(Graphic& graphic);
+
+// Whether anyone listens: assistive technology through Qt, or a listener of the program's own.
+bool active();
+// Hears every report before Qt does. Window tests listen here: Qt's offscreen platform has no
+// accessibility of its own, so Qt drops the reports there.
+using Listener = void (*)(QAccessibleEvent* event);
+void setListener(Listener listener);
+
+// What changed, for whoever listens.
+void textChanged(Graphic& graphic, const std::string& before);
+void descriptionChanged(Graphic& graphic);
+void shownChanged(Graphic& graphic);
+void captionChanged(LetterGrid& grid, int cell);
+void cellChecked(LetterGrid& grid, int cell);
+// The grid's cursor cell became the focused cell: by a move, or as the focus arrived, in which
+// case it is told after Qt's own report of the surface's focus.
+void focusMoved(LetterGrid& grid, bool focusArriving = false);
+
+}  // namespace accessibility
+}  // namespace platform

@@ -1,0 +1,232 @@
+// What a screen reader finds through Qt's accessibility: the grid as a table of letters, the
+// focused cell following the cursor, the panel's values and their changes, and the dialogs'
+// control names.
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <functional>
+#include <set>
+
+#include "game_play.h"
+#include "platform/accessible.h"
+#include "platform/canvas.h"
+
+namespace {
+
+struct Heard {
+  QAccessible::Event type;
+  std::string name;
+  std::string inserted;  // for a text change
+};
+std::vector<Heard>* heard = nullptr;
+
+void listen(QAccessibleEvent* event) {
+  QAccessibleInterface* iface = event->accessibleInterface();
+  if (!heard || !iface) return;
+  Heard h{event->type(), iface->text(QAccessible::Name).toStdString(), {}};
+  if (event->type() == QAccessible::TextUpdated)
+    h.inserted = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted().toStdString();
+  heard->push_back(std::move(h));
+}
+
+// Lets the window system's focus arrive, and then the reports queued after it.
+void settle() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+std::string nameOf(QAccessibleInterface* iface) {
+  return iface ? iface->text(QAccessible::Name).toStdString() : "(none)";
+}
+
+// The first object below `root` with this name, depth first.
+QAccessibleInterface* find(QAccessibleInterface* root, const std::string& name) {
+  if (!root) return nullptr;
+  for (int i = 0; i < root->childCount(); ++i) {
+    QAccessibleInterface* child = root->child(i);
+    if (!child) continue;
+    if (nameOf(child) == name) return child;
+    if (QAccessibleInterface* below = find(child, name)) return below;
+  }
+  return nullptr;
+}
+
+// The names of a form's controls that the player can reach with the keyboard.
+std::set<std::string> focusableNames(platform::Form& form) {
+  std::set<std::string> names;
+  QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(&form.canvas());
+  for (int i = 0; i < surface->childCount(); ++i) {
+    QAccessibleInterface* child = surface->child(i);
+    if (child->state().focusable && !child->state().invisible) names.insert(nameOf(child));
+  }
+  return names;
+}
+
+class ScreenReader : public play::PlayTest {
+ protected:
+  ScreenReader() {
+    useValues(play::manyDeals(20));
+    heard = &events;
+    platform::accessibility::setListener(listen);
+  }
+  ~ScreenReader() override {
+    platform::accessibility::setListener(nullptr);
+    heard = nullptr;
+  }
+  QAccessibleInterface* window() { return QAccessible::queryAccessibleInterface(form().window()); }
+  // A control of the main window's client area (the menus have entries of the same names).
+  QAccessibleInterface* object(const std::string& name) {
+    QAccessibleInterface* found =
+        find(QAccessible::queryAccessibleInterface(&form().canvas()), name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  std::string textOf(const std::string& name) {
+    QAccessibleInterface* iface = object(name);
+    if (!iface || !iface->textInterface()) return "(no text)";
+    return iface->textInterface()->text(0, iface->textInterface()->characterCount()).toStdString();
+  }
+  std::vector<std::string> announced(QAccessible::Event type, const std::string& name) {
+    std::vector<std::string> out;
+    for (const Heard& h : events) {
+      if (h.type == type && h.name == name) out.push_back(h.inserted);
+    }
+    return out;
+  }
+  std::vector<Heard> events;
+};
+
+TEST_F(ScreenReader, TheGridIsATableOfLettersThatShowsOnlyTheFoundOnes) {
+  play::startList(*program, {"gnu", "yak"});
+  QAccessibleInterface* table = object("Letters");
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->role(), QAccessible::Table);
+  ASSERT_NE(table->tableInterface(), nullptr);
+  EXPECT_EQ(table->tableInterface()->rowCount(), 12);
+  EXPECT_EQ(table->tableInterface()->columnCount(), 15);
+  EXPECT_EQ(table->childCount(), 180);
+
+  const std::vector<int> word = play::unfound(form());
+  form()->Label1(word[1]).click();
+  for (int i = 0; i < board::kCells; ++i) {
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(i / 15, i % 15);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(nameOf(cell), form()->Label1(i).caption()) << i;
+    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), i / 15);
+    EXPECT_EQ(cell->tableCellInterface()->columnIndex(), i % 15);
+    EXPECT_EQ(table->indexOfChild(cell), i);
+    // Only the found letter differs: nothing tells the other letters of the word from fillers.
+    const bool found = i == word[1];
+    EXPECT_EQ(cell->state().checked, found) << i;
+    EXPECT_TRUE(cell->state().checkable);
+    EXPECT_EQ(cell->text(QAccessible::Description).toStdString(), found ? "found" : "") << i;
+  }
+  EXPECT_EQ(announced(QAccessible::DescriptionChanged, form()->Label1(word[1]).caption()).size(),
+            1u);
+
+  // A new board's letters are told as names changed, once the deal is over.
+  events.clear();
+  form()->Label1(word[0]).click();
+  form()->Label1(word[2]).click();
+  QApplication::processEvents();
+  int renamed = 0;
+  for (const Heard& h : events) renamed += h.type == QAccessible::NameChanged;
+  EXPECT_GT(renamed, 100);
+}
+
+TEST_F(ScreenReader, TheFocusedCellFollowsTheCursor) {
+  play::startList(*program, {"gnu"});
+  object("Letters");  // the screen reader has looked at the window
+  form()->Text1.widget()->setFocus();
+  form().window()->activateWindow();
+  form().canvas().setFocus(Qt::TabFocusReason);
+  settle();
+  ASSERT_TRUE(form().canvas().hasFocus());
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back().type, QAccessible::Focus);
+  EXPECT_EQ(events.back().name, form()->Label1(0).caption());
+
+  QTest::keyClick(&form().canvas(), Qt::Key_Down);
+  QTest::keyClick(&form().canvas(), Qt::Key_Right);
+  settle();
+  std::vector<std::string> focused;
+  for (const Heard& h : events) {
+    if (h.type == QAccessible::Focus) focused.push_back(h.name);
+  }
+  ASSERT_GE(focused.size(), 3u);
+  EXPECT_EQ(focused[focused.size() - 2], form()->Label1(15).caption());
+  EXPECT_EQ(focused.back(), form()->Label1(16).caption());
+
+  QAccessibleInterface* cell = window()->focusChild();
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell, object("Letters")->tableInterface()->cellAt(1, 1));
+  EXPECT_TRUE(cell->state().focused);
+}
+
+TEST_F(ScreenReader, ThePanelsValuesAreNamedTextsWhoseChangesAreAnnounced) {
+  play::startList(*program, {"gnu", "yak"});
+  EXPECT_EQ(textOf("Current word"), "gnu");
+  EXPECT_EQ(textOf("Letters left"), "3");
+  EXPECT_EQ(textOf("Words left"), "2");
+  EXPECT_EQ(textOf("Score"), "");
+  EXPECT_EQ(textOf("Tip"), "");
+  EXPECT_EQ(object("Score")->role(), QAccessible::StaticText);
+  EXPECT_EQ(nameOf(QAccessible::queryAccessibleInterface(form()->Text1.widget())), "Your own word");
+
+  play::findWord(form());
+  form()->Label1.moveOverPart(0);
+  EXPECT_EQ(announced(QAccessible::TextUpdated, "Letters left"),
+            (std::vector<std::string>{"2", "1", "0", "3"}));
+  EXPECT_EQ(announced(QAccessible::TextUpdated, "Score"), std::vector<std::string>{"1"});
+  EXPECT_EQ(announced(QAccessible::TextUpdated, "Words left"), std::vector<std::string>{"1"});
+  EXPECT_EQ(announced(QAccessible::TextUpdated, "Current word"), std::vector<std::string>{"yak"});
+  EXPECT_EQ(announced(QAccessible::TextUpdated, "Tip"), std::vector<std::string>{"SEARCHING....."});
+}
+
+TEST_F(ScreenReader, TheDirectionPictureIsNamedWithItsDirectionInWordsWhileShown) {
+  play::startList(*program, {"gnu"});
+  QAccessibleInterface* direction = object("Direction");
+  ASSERT_NE(direction, nullptr);
+  EXPECT_TRUE(direction->state().invisible);
+  form()->mnudirection.click();
+  EXPECT_FALSE(direction->state().invisible);
+  int d = 1;
+  while (d < 8 && form()->directionImage(d).picture() != form()->MAIN.picture()) ++d;
+  const char* words[] = {"up",           "down",          "right",          "left",
+                         "up and right", "down and left", "down and right", "up and left"};
+  EXPECT_EQ(direction->text(QAccessible::Description).toStdString(), words[d - 1]);
+  EXPECT_EQ(announced(QAccessible::ObjectShow, "Direction").size(), 1u);
+}
+
+TEST_F(ScreenReader, EveryWindowsControlsAreNamed) {
+  program->start();
+  EXPECT_EQ(focusableNames(program->form1),
+            (std::set<std::string>{"Letters", "Your own word", "Hide Word"}));
+  writeFile("scores.dat", "\"Ann\",40\r\n\"Bo\",7\r\n");
+  program->form1->mnuhighscores.click();
+  EXPECT_EQ(focusableNames(program->formscore), std::set<std::string>{"Close"});
+  // The printed table reads as its lines, blank entries as their scores.
+  const std::string table =
+      nameOf(QAccessible::queryAccessibleInterface(program->formscore->score.widget()));
+  EXPECT_EQ(table.substr(0, 14), "Ann 40\nBo 7\n0\n");
+
+  // The modal dialogs, while they are shown.
+  const struct {
+    platform::MenuItem Form1Controls::*entry;
+    std::set<std::string> names;
+  } dialogs[] = {
+      {&Form1Controls::mnuwordlist,
+       {"Word Lists", "Words In Current List", "OK", "Exit", "New Word List", "Add Word"}},
+      {&Form1Controls::mnufontcolor,
+       {"Font Color", "Back Color", "Set Default", "Choose Color", "OK", "Cancel"}},
+  };
+  for (const auto& dialog : dialogs) {
+    services.whenModal([&](platform::Form& shown) {
+      EXPECT_EQ(focusableNames(shown), dialog.names);
+      shown.hide();
+    });
+    (program->form1.controls().*dialog.entry).click();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+// Readable on any desktop theme: text in a system colour drawn on one of the game's fixed colours
+// keeps at least the contrast the light theme gives it, measured on the pixels drawn.
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
+#include <functional>
+
+#include "game_play.h"
+#include "platform/canvas.h"
+#include "platform/colour.h"
+
+namespace {
+
+// A dark theme: light text on dark faces.
+QPalette darkPalette() {
+  const QColor face(53, 53, 53), text(230, 230, 230);
+  QPalette dark(text, face, face.lighter(150), face.darker(150), face.darker(120), text, Qt::white,
+                QColor(42, 42, 42), face);
+  dark.setColor(QPalette::ButtonText, text);
+  return dark;
+}
+
+QImage drawn(platform::Form& form) {
+  QImage image(form.canvas().size(), QImage::Format_RGB32);
+  form.canvas().render(&image);
+  return image;
+}
+
+// The strongest contrast between what is drawn in `box` with the text and without it: the
+// contrast of the text's own colour against what lies under it.
+double inkContrast(const QImage& with, const QImage& without, const QRect& box) {
+  double best = 1;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int x = box.left(); x <= box.right(); ++x) {
+      const QColor a = with.pixelColor(x, y), b = without.pixelColor(x, y);
+      if (a != b) best = std::max(best, platform::contrast(a, b));
+    }
+  }
+  return best;
+}
+
+class DarkTheme : public play::PlayTest {
+ protected:
+  DarkTheme() : light_(QApplication::palette()) { useValues(play::manyDeals(4)); }
+  ~DarkTheme() override { QApplication::setPalette(light_); }
+
+  // Each text's contrast under the light theme and under the dark one, drawn as `show` and
+  // `hide` show and hide the texts.
+  void expectAsReadable(platform::Form& form, const std::vector<QRect>& boxes,
+                        const std::function<void(bool)>& showText) {
+    std::vector<double> light, dark;
+    for (auto* contrasts : {&light, &dark}) {
+      QApplication::setPalette(contrasts == &light ? light_ : darkPalette());
+      showText(false);
+      const QImage without = drawn(form);
+      showText(true);
+      const QImage with = drawn(form);
+      for (const QRect& box : boxes) contrasts->push_back(inkContrast(with, without, box));
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      // Black on the design's blue is 2.4: the light theme's contrast is the measure, not a bar.
+      EXPECT_GT(light[i], 2.0) << "text " << i << " is drawn";
+      EXPECT_GE(dark[i], light[i] * 0.99) << "text " << i;
+    }
+  }
+
+ private:
+  QPalette light_;
+};
+
+TEST_F(DarkTheme, TheLettersKeepTheirContrastOverTheBackgroundAndEveryShape) {
+  play::startList(*program, {"gnu"});
+  std::vector<QRect> boxes;
+  for (int i = 0; i < board::kCells; ++i)
+    boxes.push_back(form()->Label1.cellBounds(i).toAlignedRect().adjusted(2, 2, -2, -2));
+  expectAsReadable(form(), boxes, [&](bool shown) { form()->Label1.setVisible(shown); });
+}
+
+TEST_F(DarkTheme, TheTipLineAndTheColoursDialogsCaptionsKeepTheirContrast) {
+  program->start();
+  form()->tip.setCaption("This Is The Tip Window");
+  expectAsReadable(form(), {form()->tip.bounds().toAlignedRect()}, [&](bool shown) {
+    form()->tip.setCaption(shown ? "This Is The Tip Window" : "");
+  });
+
+  FormFont& dialog = program->formfont;
+  dialog->Label1.setForeColour(platform::kButtonText);
+  dialog->Label1.setBackColour(0x00FF8080);
+  dialog.show();
+  std::vector<QRect> boxes{dialog->Label1.bounds().toAlignedRect()};
+  for (auto* option : {&dialog->Option1, &dialog->Option2, &dialog->Option3})
+    boxes.push_back(option->widget()->geometry());
+  expectAsReadable(dialog, boxes, [&](bool shown) {
+    dialog->Label1.setCaption(shown ? "X" : "");
+    dialog->Option1.setCaption(shown ? "Font Color" : "");
+    dialog->Option2.setCaption(shown ? "Back Color" : "");
+    dialog->Option3.setCaption(shown ? "Set Default" : "");
+  });
+  dialog.hide();
+}
+
+TEST_F(DarkTheme, TextOnTheThemesOwnColoursKeepsTheThemesColours) {
+  QApplication::setPalette(darkPalette());
+  // Over a system face the desktop's pair holds; over a fixed colour the light theme's text.
+  const std::int32_t face[] = {platform::kButtonFace};
+  EXPECT_EQ(platform::colourOn(platform::kButtonText, face), QColor(230, 230, 230));
+  const std::int32_t yellow[] = {platform::kButtonFace, 0x0080FFFF};
+  EXPECT_EQ(platform::colourOn(platform::kButtonText, yellow), QColor(Qt::black));
+  // A plain colour is drawn as chosen.
+  EXPECT_EQ(platform::colourOn(0x000000FF, yellow), QColor(255, 0, 0));
+}
+
+}  // namespace
