@@ -69,7 +69,8 @@ std::vector<std::int32_t> Canvas::backdrop(const Graphic* above, const QRectF& b
 }
 
 QColor Canvas::colourOn(std::int32_t value, const Graphic* above, const QRectF& box) const {
-  if (!isSystemColour(value)) return toQColor(value);
+  // Gathering the backdrop costs more than drawing a letter: skip it where it cannot matter.
+  if (!dependsOnBackdrop(value)) return toQColor(value);
   return platform::colourOn(value, backdrop(above, box));
 }
 

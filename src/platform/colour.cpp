@@ -94,12 +94,18 @@ QColor colourOn(std::int32_t value, std::span<const std::int32_t> backdrop) {
   const QColor own = toQColor(value);
   if (!isSystemColour(value)) return own;
   const QColor light = toQColor(value, lightPalette());
+  // Where the desktop agrees with the light theme there is nothing to choose between.
+  if (own == light) return own;
   for (const std::int32_t under : backdrop) {
     if (isSystemColour(under)) continue;
     const QColor fixed = toQColor(under);
     if (contrast(own, fixed) < contrast(light, fixed)) return light;
   }
   return own;
+}
+
+bool dependsOnBackdrop(std::int32_t value) {
+  return isSystemColour(value) && toQColor(value) != toQColor(value, lightPalette());
 }
 
 QColor toQColor(std::int32_t value) {

@@ -29,6 +29,9 @@ double contrast(const QColor& a, const QColor& b);
 // light theme's colour is drawn. Over system colours only, the desktop's colours pair up as they
 // are, and plain colours are always drawn as they are.
 QColor colourOn(std::int32_t value, std::span<const std::int32_t> backdrop);
+// Whether colourOn can answer anything but the value's own colour: only for a system colour that
+// the desktop gives otherwise than the light theme does.
+bool dependsOnBackdrop(std::int32_t value);
 // The colour value of a plain RGB colour.
 std::int32_t fromQColor(const QColor& colour);
 
