@@ -67,7 +67,27 @@ TEST(TextList, SaysWhyEachLineIsRefused) {
             "line 3: \"ÉCOLE D'ÉTÉ WINTER\" is longer than 12 characters and holds characters a "
             "list file cannot keep: É space");
   EXPECT_EQ(textlist::describe(read.refused[3]),
-            "line 4: \"A\x01\" holds a character a list file cannot keep: code 1");
+            "line 4: \"A?\" holds a character a list file cannot keep: code 1");
+}
+
+TEST(TextList, QuotesARefusedLineShortAndInShowableCharacters) {
+  const std::string paragraph(100000, 'A');
+  using namespace std::string_literals;
+  const textlist::Read read =
+      textlist::readText(paragraph + "\ncaf\xE9\n" + "\xFF\xFE"s + "c\0a\0t\0\n"s + "\x1B[2J\n");
+  ASSERT_EQ(read.refused.size(), 4u);
+  EXPECT_EQ(textlist::describe(read.refused[0]),
+            "line 1: \"" + paragraph.substr(0, 30) + "...\" is longer than 12 characters");
+  // Text saved in another encoding is named as such.
+  EXPECT_EQ(textlist::describe(read.refused[1]),
+            "line 2: \"caf?\" holds a character a list file cannot keep: byte 0xE9 (the text is "
+            "not UTF-8)");
+  EXPECT_EQ(textlist::describe(read.refused[2]),
+            "line 3: \"??c?a?t?\" holds characters a list file cannot keep: byte 0xFF byte 0xFE "
+            "code 0 (the text is not UTF-8)");
+  // A control sequence reaches neither the terminal nor a message box.
+  EXPECT_EQ(textlist::describe(read.refused[3]),
+            "line 4: \"?[2J\" holds a character a list file cannot keep: code 27");
 }
 
 TEST(TextList, RefusesOnceTheWordsBeyondAFullList) {
