@@ -58,6 +58,8 @@ TEST_F(ListsCommand, RefusesAndWritesNothing) {
   write("Birds.old.txt", "OWL\n");
   std::filesystem::create_directories(folder / "lists");
   write("lists/Birds.vlm", "0\r\n");
+  write("huge.txt", "");
+  std::filesystem::resize_file(folder / "huge.txt", std::uintmax_t{65} << 20);
   const std::string dir = "--dir=" + path("lists");
   struct Case {
     std::vector<std::string> args;
@@ -76,7 +78,9 @@ TEST_F(ListsCommand, RefusesAndWritesNothing) {
       {{"import", path("Birds.txt"), dir, "--name", "Birds/Owls"}, "\"Birds/Owls\" cannot name"},
       {{"import", path("Birds.txt"), dir, "--name", ""}, "a list needs a name"},
       {{"import", path("empty.txt"), dir}, "holds no words; nothing was written"},
-      {{"import", path("gone.txt"), dir}, "cannot read " + path("gone.txt")},
+      {{"import", path("gone.txt"), dir}, "cannot read " + path("gone.txt") + ": there is no"},
+      {{"import", path("lists"), dir}, "cannot read " + path("lists") + ": it is a folder"},
+      {{"import", path("huge.txt"), dir}, "cannot read " + path("huge.txt") + ": it is larger"},
       {{"import", path("Birds.txt"), "--dir", path("nowhere")}, "there is no folder"},
       {{"export", path("gone.vlm")}, "cannot read"},
       {{"export", path("bad.txt")}, "The file does not begin with the number of its words."},
