@@ -163,6 +163,12 @@ int importText(const std::vector<std::string>& args, std::ostream& out, std::ost
   return kDone;
 }
 
+// Whether writing `output` would replace the list being read.
+bool replacesTheList(const std::string& output, const std::string& list) {
+  std::error_code ec;
+  return fs::equivalent(output, list, ec);
+}
+
 int exportText(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const Arguments a = parse(args, {"-o"}, {});
   if (!a.problem.empty()) return wrongUse(err, a.problem);
@@ -175,6 +181,8 @@ int exportText(const std::vector<std::string>& args, std::ostream& out, std::ost
     out << text;
     return kDone;
   }
+  if (replacesTheList(*output, a.positional[0]))
+    return wrongUse(err, "-o names the list itself; the list is kept");
   if (!atomicfile::write(*output, text)) return refused(err, "cannot write " + *output);
   return kDone;
 }
@@ -218,6 +226,8 @@ int makeWorksheet(const std::vector<std::string>& args, std::ostream& out, std::
   }
 
   const std::string& listPath = a.positional[0];
+  if (replacesTheList(*output, listPath))
+    return wrongUse(err, "-o names the list itself; the list is kept");
   const auto words = readList(listPath, err);
   if (!words) return kRefused;
   if (words->empty()) return refused(err, listPath + " holds no words");

@@ -89,6 +89,11 @@ TEST_F(ListsCommand, RefusesAndWritesNothing) {
     EXPECT_EQ(run(c.args), 1) << c.says;
     EXPECT_NE(err.find(c.says), std::string::npos) << err;
   }
+  // Writing over the list being read, by any path to it, would lose the list.
+  for (const char* command : {"export", "worksheet"}) {
+    EXPECT_EQ(run({command, path("lists/Birds.vlm"), "-o", path("lists/../lists/Birds.vlm")}), 2);
+    EXPECT_NE(err.find("-o names the list itself"), std::string::npos) << command << err;
+  }
   EXPECT_EQ(read("lists/Birds.vlm"), "0\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "lists"), {}), 1);
 
