@@ -178,7 +178,9 @@ int exportText(const std::vector<std::string>& args, std::ostream& out, std::ost
   const std::string text = textlist::writeText(*words);
   const auto output = a.value("-o");
   if (!output || *output == "-") {
-    out << text;
+    // A full disk or a closed pipe is not success: the words did not arrive.
+    out << text << std::flush;
+    if (!out) return refused(err, "cannot write to standard output");
     return kDone;
   }
   if (replacesTheList(*output, a.positional[0]))

@@ -112,6 +112,12 @@ TEST_F(ListsCommand, ExportGivesBackTheWordsThatWereImported) {
   EXPECT_EQ(read("again.txt"), "#1\nANT\nCAT\nCAT\ncat\nzebra\n");
   ASSERT_EQ(run({"import", path("again.txt"), "--name", "Again", "--dir", folder.string()}), 0);
   EXPECT_EQ(read("Again.vlm"), read("Mixed.vlm"));
+
+  // Standard output that takes nothing (a full disk) is not success.
+  std::ostringstream full, e;
+  full.setstate(std::ios::badbit);
+  EXPECT_EQ(lists::run({"export", path("Mixed.vlm")}, full, e, env), 1);
+  EXPECT_NE(e.str().find("cannot write to standard output"), std::string::npos) << e.str();
 }
 
 }  // namespace
