@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libgl1-mesa-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libicu-dev
   fonts-dejavu-core fonts-liberation2
   poppler-utils
   qt6-svg-dev desktop-file-utils appstream lintian file
@@ -15,6 +16,7 @@ packages=(
 )
 [ "${1:-}" = "--screenshots" ] && packages+=(xvfb xauth x11-apps imagemagick)
 [ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-14-dev)
+[ "${1:-}" = "--soak" ] && packages+=(xvfb xauth xdotool gdb)
 
 missing=()
 for p in "${packages[@]}"; do

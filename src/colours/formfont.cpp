@@ -126,7 +126,14 @@ void FormFont::Command1_Click() {
   }
 
   const std::string bytes = colourfile::encode(c.color2.caption(), c.color3.caption());
-  if (!atomicfile::write(colourfile::kFileName, bytes)) {
+  if (!atomicfile::read(colourfile::kFileName) && atomicfile::exists(colourfile::kFileName)) {
+    // What is held stands in for colours that could not be read: never write it over them.
+    desktop().msgBox("The colors were not saved: the file \"color.cfg\" could not be opened (" +
+                         atomicfile::reason(atomicfile::whyUnreadable(colourfile::kFileName)) +
+                         "), and saving would replace the colors it holds.\nThey are used only "
+                         "until the next word list starts.",
+                     platform::Buttons::Ok, platform::Icon::Exclamation);
+  } else if (!atomicfile::write(colourfile::kFileName, bytes)) {
     // The old file, if any, stays whole; the colours still apply for now.
     desktop().msgBox(
         "The Colors Could Not Be Saved In color.cfg.\nThey Are Used Only Until The Next Word "

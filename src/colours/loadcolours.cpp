@@ -1,12 +1,26 @@
+#include <optional>
+#include <string>
+
 #include "colours/colourfile.h"
 #include "common/atomicfile.h"
 #include "game/program.h"
 
 // A missing "color.cfg", or one with a field missing, gives the default colours; a field without
 // a number gives 0 (black); a value beyond 32 bits is taken to the nearest 32-bit value, and the
-// held text is that value's.
+// held text is that value's. One that is there but cannot be read gives the defaults too, and
+// the player is told; the colours dialog's OK then leaves it alone.
 void LoadColourSettings(Program& program) {
-  const colourfile::Colours colours = colourfile::decode(atomicfile::read(colourfile::kFileName));
+  const std::optional<std::string> bytes = atomicfile::read(colourfile::kFileName);
+  if (!bytes && atomicfile::exists(colourfile::kFileName)) {
+    program.desktop.msgBox(
+        "The colors could not be read: the file \"color.cfg\" could not be "
+        "opened (" +
+            atomicfile::reason(atomicfile::whyUnreadable(colourfile::kFileName)) +
+            ").\nThe default colors are used, and the file is left as it is.",
+        platform::Buttons::Ok, platform::Icon::Exclamation);
+    if (program.desktop.ended() || !program.form1.loaded()) return;
+  }
+  const colourfile::Colours colours = colourfile::decode(bytes);
 
   program.formfont.setHeldFontColour(colours.font);
   GridCells& cells = program.form1.cells();

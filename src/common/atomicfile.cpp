@@ -1,14 +1,130 @@
 #include "common/atomicfile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <string_view>
 
 namespace atomicfile {
+namespace {
+
+// Every temporary name is this prefix and six letters or digits: 17 bytes, so any final name
+// that the file system allows can be written.
+constexpr std::string_view kTempPrefix = ".vellumora-";
+constexpr std::size_t kSuffix = 6;
+constexpr std::string_view kSuffixChars =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string join(const std::string& folder, std::string_view name) {
+  return folder == "/" ? "/" + std::string(name) : folder + "/" + std::string(name);
+}
+
+bool isSuffix(std::string_view text) {
+  if (text.size() != kSuffix) return false;
+  for (const char c : text) {
+    if (kSuffixChars.find(c) == std::string_view::npos) return false;
+  }
+  return true;
+}
+
+// A temporary name of this version, or of an earlier one, which put ".new-XXXXXX" after the
+// name of the data file it was writing.
+bool isLeftover(std::string_view name) {
+  if (name.starts_with(kTempPrefix)) return isSuffix(name.substr(kTempPrefix.size()));
+  constexpr std::string_view kOld = ".new-";
+  if (name.size() < kOld.size() + kSuffix) return false;
+  const std::size_t at = name.size() - kSuffix - kOld.size();
+  if (name.substr(at, kOld.size()) != kOld || !isSuffix(name.substr(at + kOld.size())))
+    return false;
+  const std::string_view target = name.substr(0, at);
+  return target == "scores.dat" || target == "color.cfg" ||
+         (target.size() > 4 && target.ends_with(".vlm"));
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return ::fsync(fd) == 0;
+}
+
+std::string randomSuffix(unsigned attempt) {
+  auto seed =
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+      (static_cast<std::uint64_t>(::getpid()) << 32) ^ (attempt * 0x9E3779B97F4A7C15ull);
+  std::string out;
+  for (std::size_t i = 0; i < kSuffix; ++i) {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    out += kSuffixChars[(seed >> 33) % kSuffixChars.size()];
+  }
+  return out;
+}
+
+// Writes the bytes to a file without a name in the folder, then links it under a temporary
+// name, given back in `temp`. -1: the file system has no unnamed files, or linking failed.
+// 0: writing failed. 1: done.
+int writeUnnamed(const std::string& folder, const std::string& bytes, std::string& temp) {
+  const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  int result = writeAll(fd, bytes) ? -1 : 0;
+  if (result != 0) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+      temp = join(folder, std::string(kTempPrefix) + randomSuffix(attempt));
+      if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        result = 1;
+        break;
+      }
+      if (errno != EEXIST) break;
+    }
+  }
+  if (::close(fd) != 0 && result == 1) {
+    std::remove(temp.c_str());
+    result = 0;
+  }
+  return result;
+}
+
+// The same with a named temporary file from the start.
+bool writeNamed(const std::string& folder, const std::string& bytes, std::string& temp) {
+  temp = join(folder, std::string(kTempPrefix) + std::string(kSuffix, 'X'));
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  // mkstemp creates the file for the owner only; give it the usual permissions of a new file.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+  bool ok = writeAll(fd, bytes);
+  if (::close(fd) != 0) ok = false;
+  if (!ok) std::remove(temp.c_str());
+  return ok;
+}
+
+// Makes the rename itself durable: without it a power cut can bring the old file back.
+void syncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
 
 std::optional<std::string> read(const std::string& path, std::size_t maxBytes) {
   struct stat info {};
@@ -24,35 +140,70 @@ std::optional<std::string> read(const std::string& path, std::size_t maxBytes) {
   return bytes;
 }
 
+Unreadable whyUnreadable(const std::string& path, std::size_t maxBytes) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    return ::lstat(path.c_str(), &info) == 0 ? Unreadable::BrokenLink : Unreadable::Missing;
+  }
+  if (S_ISDIR(info.st_mode)) return Unreadable::Folder;
+  if (!S_ISREG(info.st_mode)) return Unreadable::NotAFile;
+  if (::access(path.c_str(), R_OK) != 0) return Unreadable::NoPermission;
+  if (static_cast<std::size_t>(info.st_size) > maxBytes) return Unreadable::TooLarge;
+  return Unreadable::Failed;
+}
+
+std::string reason(Unreadable why) {
+  switch (why) {
+    case Unreadable::Missing:
+      return "there is no file of that name any more";
+    case Unreadable::BrokenLink:
+      return "it is a link to a file that is not there";
+    case Unreadable::Folder:
+      return "it is a folder, not a file";
+    case Unreadable::NotAFile:
+      return "it is not a file";
+    case Unreadable::NoPermission:
+      return "you have no permission to read it";
+    case Unreadable::TooLarge:
+      return "it is too large";
+    case Unreadable::Failed:
+      break;
+  }
+  return "the system reported an error while reading it";
+}
+
 bool exists(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0;
 }
 
 bool write(const std::string& path, const std::string& bytes) {
-  std::string temp = path + ".new-XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  // mkstemp creates the file for the owner only; give it the usual permissions of a new file.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
-
-  bool ok = true;
-  std::size_t done = 0;
-  while (ok && done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0)
-      ok = false;
-    else
-      done += static_cast<std::size_t>(n);
+  const std::string folder = folderOf(path);
+  std::string temp;
+  const int unnamed = writeUnnamed(folder, bytes, temp);
+  if (unnamed == 0) return false;
+  if (unnamed < 0 && !writeNamed(folder, bytes, temp)) return false;
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    std::remove(temp.c_str());
+    return false;
   }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) std::remove(temp.c_str());
-  return ok;
+  syncFolder(folder);
+  return true;
+}
+
+int removeLeftovers(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return 0;
+  int removed = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!isLeftover(entry->d_name)) continue;
+    const std::string path = join(folder, entry->d_name);
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::unlink(path.c_str()) == 0)
+      ++removed;
+  }
+  ::closedir(dir);
+  return removed;
 }
 
 }  // namespace atomicfile

@@ -13,9 +13,31 @@ constexpr std::size_t kLargestRead = 64u << 20;
 // maxBytes are refused as well, so a stray huge file cannot exhaust memory.
 std::optional<std::string> read(const std::string& path, std::size_t maxBytes = kLargestRead);
 
-// Writes the bytes to a new file beside path, flushes it, then renames it over path, so a failure
-// at any point leaves the old file whole. Returns false, leaving path untouched, on failure.
+// Why read() refuses a path, looked at once it has.
+enum class Unreadable {
+  Missing,       // nothing of that name
+  BrokenLink,    // a symbolic link to nothing
+  Folder,        // a folder, not a file
+  NotAFile,      // a device, a pipe or a socket
+  NoPermission,  // the file may not be read
+  TooLarge,      // larger than maxBytes
+  Failed,        // the system reported another failure while reading
+};
+Unreadable whyUnreadable(const std::string& path, std::size_t maxBytes = 64u << 20);
+// The reason as the end of a sentence for the player, such as "it is a folder, not a file".
+std::string reason(Unreadable why);
+
+// Writes the bytes to a new file beside path, flushes it, then renames it over path and flushes
+// the folder, so a failure at any point leaves the old file whole and a completed write survives
+// a power cut. Returns false, leaving path untouched, on failure. The new file has no name while
+// it is written, where the file system allows; otherwise, and for the moment before the rename,
+// it has a short name of its own that removeLeftovers() recognises, whatever the length of path.
 bool write(const std::string& path, const std::string& bytes);
+
+// Removes from the folder the temporary files that writes cut short by a crash or a kill left
+// behind, also those of earlier versions ("scores.dat.new-XXXXXX" and the like). Gives back how
+// many it removed.
+int removeLeftovers(const std::string& folder = ".");
 
 bool exists(const std::string& path);
 

@@ -1,5 +1,7 @@
 #include "common/utf8.h"
 
+#include <unicode/uchar.h>
+
 namespace utf8 {
 namespace {
 
@@ -40,8 +42,13 @@ void encode(char32_t cp, std::string& out) {
   } else if (cp < 0x800) {
     out += static_cast<char>(0xC0 | (cp >> 6));
     out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
+  } else if (cp < 0x10000) {
     out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
@@ -83,15 +90,15 @@ std::string toUpper(std::string_view text) {
     const std::string_view seq = text.substr(pos, n);
     pos += n;
     const char32_t cp = decode(seq);
-    if (n == 1) {
-      out += (cp >= 'a' && cp <= 'z') ? static_cast<char>(cp - 32) : seq[0];
-    } else if (n == 2 && cp >= 0xE0 && cp <= 0xFE && cp != 0xF7) {
-      encode(cp - 32, out);
-    } else if (n == 2 && cp == 0xFF) {
-      encode(0x178, out);
-    } else {
+    // A stray byte or an overlong sequence is no character to map.
+    const bool malformed = (n == 1 && cp >= 0x80) || (n == 2 && cp < 0x80) ||
+                           (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000);
+    const auto upper = malformed ? cp : static_cast<char32_t>(u_toupper(static_cast<UChar32>(cp)));
+    // Unchanged characters keep their bytes, also an overlong or otherwise odd sequence.
+    if (upper == cp)
       out += seq;
-    }
+    else
+      encode(upper, out);
   }
   return out;
 }

@@ -13,7 +13,8 @@ std::vector<std::string> characters(std::string_view text);
 // Number of characters.
 std::size_t length(std::string_view text);
 
-// Upper case for ASCII and the Latin-1 letters; every other character stays as it is.
+// Upper case by Unicode's simple case mapping, character by character, so each character stays
+// one character ("ß" stays as it is). Malformed bytes stay as they are.
 std::string toUpper(std::string_view text);
 
 // The code point of each character (a malformed byte gives its own value).

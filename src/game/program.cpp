@@ -1,5 +1,7 @@
 #include "game/program.h"
 
+#include "common/atomicfile.h"
+
 namespace {
 rnd::RandomSource& pick(rnd::RandomSource* given, std::unique_ptr<rnd::Generator>& own) {
   if (given) return *given;
@@ -19,5 +21,8 @@ Program::Program(platform::Services& services, rnd::RandomSource* given)
 Program::~Program() = default;
 
 void Program::start() {
+  // Saves cut short by a crash or a kill in an earlier run leave temporary files that the
+  // player cannot see from the game: they go before any file is written.
+  atomicfile::removeLeftovers();
   form1.show();
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/characterlimit.h"
 #include "platform/colour.h"
 #include "platform/form.h"
 #include "platform/helpviewer.h"
@@ -36,7 +37,8 @@ std::string QtServices::inputBox(const std::string& prompt, const std::string& t
   dialog.setLabelText(QString::fromStdString(prompt));
   dialog.setInputMode(QInputDialog::TextInput);
   if (dialog.exec() != QDialog::Accepted) return {};
-  return dialog.textValue().toStdString();
+  // Composed, so a decomposed "é" is one character like the one typed on a keyboard.
+  return composed(dialog.textValue()).toStdString();
 }
 
 std::optional<std::int32_t> QtServices::chooseColour(std::int32_t initial) {

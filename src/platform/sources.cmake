@@ -10,6 +10,7 @@ list(APPEND VELLUMORA_UI_SOURCES
   src/platform/lettergrid.cpp
   src/platform/twips.cpp
   src/platform/widgets.cpp
+  src/platform/characterlimit.cpp
   src/platform/commondialog.cpp
   src/platform/qtservices.cpp
   src/platform/sound.cpp

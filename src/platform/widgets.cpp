@@ -19,6 +19,7 @@
 
 #include "common/collation.h"
 #include "platform/canvas.h"
+#include "platform/characterlimit.h"
 #include "platform/colour.h"
 #include "platform/dialogkeys.h"
 #include "platform/form.h"
@@ -184,29 +185,32 @@ TextBox::~TextBox() {
 }
 
 std::string TextBox::text() const {
-  return edit_->text().toStdString();
+  return composed(edit_->text()).toStdString();
 }
 void TextBox::setText(const std::string& text) {
   edit_->setText(QString::fromStdString(text));
 }
 void TextBox::setMaxLength(int length) {
-  edit_->setMaxLength(length);
+  // Qt's own limit counts UTF-16 units: an emoji would count twice.
+  delete edit_->validator();
+  edit_->setValidator(new CharacterLimit(length, edit_));
 }
 void TextBox::setCentred(bool centred) {
   edit_->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft);
 }
 
 void TextBox::select(int start, int length) {
-  const int size = static_cast<int>(edit_->text().size());
-  start = std::clamp(start, 0, size);
-  edit_->setSelection(start, std::clamp(length, 0, size - start));
+  const QString text = edit_->text();
+  const int from = unitsOf(text, std::max(start, 0));
+  edit_->setSelection(from, unitsOf(text, std::max(start, 0) + std::max(length, 0)) - from);
 }
 
 int TextBox::selectionStart() const {
-  return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+  const int units = edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+  return charactersOf(edit_->text(), units);
 }
 int TextBox::selectionLength() const {
-  return static_cast<int>(edit_->selectedText().size());
+  return characterCount(edit_->selectedText());
 }
 
 void TextBox::focus() {
@@ -344,7 +348,9 @@ void FileList::refresh() {
   const std::string keep = fileName();
   QDir dir(QDir::currentPath());
   dir.setNameFilters({QString::fromStdString(pattern_)});
-  dir.setFilter(QDir::Files | QDir::Readable);
+  // Every entry of that name, also one that cannot be read or is a folder: choosing it says what
+  // is wrong, where leaving it out would hide it without a word.
+  dir.setFilter(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
   std::vector<std::string> names;
   for (const QString& name : dir.entryList()) names.push_back(name.toStdString());
   std::sort(names.begin(), names.end(), collation::less);
@@ -481,6 +487,17 @@ std::vector<std::string> PictureBox::lines() const {
     if (item.line == lastLine) line += '\t';
     line += item.text.toStdString();
     lastLine = item.line;
+  }
+  return out;
+}
+
+std::vector<PictureBox::Span> PictureBox::spans(int line) const {
+  const double column = surface_->columnWidth();
+  const QFontMetricsF metrics(surface_->font());
+  std::vector<Span> out;
+  for (const auto& item : surface_->items) {
+    if (item.line == line)
+      out.push_back({item.x / column, (item.x + metrics.horizontalAdvance(item.text)) / column});
   }
   return out;
 }

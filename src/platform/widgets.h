@@ -57,8 +57,10 @@ class TextBox final : public Windowed {
  public:
   explicit TextBox(Form& form);
   ~TextBox() override;
+  // Composed to NFC.
   std::string text() const;
   void setText(const std::string& text);
+  // At most `length` characters (code points), not UTF-16 units.
   void setMaxLength(int length);
   void setCentred(bool centred);
   // Selects `length` characters from `start` (counted from 0).
@@ -114,7 +116,8 @@ class SortedList final : public Windowed {
   SortedModel* model_;
 };
 
-// The files of the working directory whose names match a pattern such as "*.vlm".
+// The entries of the working directory whose names match a pattern such as "*.vlm": files,
+// readable or not, and folders.
 class FileList final : public Windowed {
  public:
   FileList(Form& form, std::string pattern);
@@ -149,6 +152,11 @@ class PictureBox final : public Windowed {
   void newLine();
   // What has been printed, one string per line, with each zone move shown as a tab.
   std::vector<std::string> lines() const;
+  // Where each item printed on the line starts and ends, in columns (average character widths).
+  struct Span {
+    double start, end;
+  };
+  std::vector<Span> spans(int line) const;
 
  private:
   PrintSurface* surface_;

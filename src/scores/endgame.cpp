@@ -16,19 +16,23 @@ constexpr const char* kSaveFailed =
     "Your high score could not be saved: the file \"scores.dat\" could not be written.\n"
     "The high-score table is unchanged and the game goes on. Choose Exit again to retry.";
 
-constexpr const char* kReadFailed =
-    "The high-score table could not be read: the file \"scores.dat\" could not be opened.\n"
-    "It is left as it is and the game goes on.";
+std::string readFailed(atomicfile::Unreadable why) {
+  return "The high-score table could not be read: the file \"scores.dat\" could not be opened (" +
+         atomicfile::reason(why) +
+         ").\nYour score cannot be kept. The file is left as it is, and the game ends now.";
+}
 
 }  // namespace
 
 void EndGame(Program& program) {
   // A missing or damaged file reads as blank entries scoring 0, so any positive score gets in
   // and the save below creates the file. One that is there but cannot be read is never replaced
-  // by a table made without it.
+  // by a table made without it; the player is told so, and Exit still ends the game.
   const std::optional<std::string> bytes = atomicfile::read(scorefile::kFileName);
   if (!bytes && atomicfile::exists(scorefile::kFileName)) {
-    program.desktop.msgBox(kReadFailed, platform::Buttons::Ok, platform::Icon::Exclamation);
+    program.desktop.msgBox(readFailed(atomicfile::whyUnreadable(scorefile::kFileName)),
+                           platform::Buttons::Ok, platform::Icon::Exclamation);
+    program.desktop.end();
     return;
   }
   const scorefile::Table table = scorefile::decode(bytes.value_or(std::string()));

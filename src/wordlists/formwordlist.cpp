@@ -5,6 +5,7 @@
 #include "game/program.h"
 #include "platform/colour.h"
 #include "platform/filedrop.h"
+#include "wordlists/keptword.h"
 #include "wordlists/listfile.h"
 #include "wordlists/listname.h"
 
@@ -125,7 +126,8 @@ void FormWordList::File1_Click() {
 
   std::string problem;
   if (const auto bytes = atomicfile::read(name); !bytes) {
-    problem = "Word list " + quoted(name) + " cannot be read.";
+    problem = "Word list " + quoted(name) +
+              " cannot be read: " + atomicfile::reason(atomicfile::whyUnreadable(name)) + ".";
   } else {
     listfile::Decoded decoded = listfile::decodeListFile(*bytes);
     if (decoded.ok()) {
@@ -146,8 +148,16 @@ void FormWordList::File1_Click() {
 std::string FormWordList::enterWord(const std::string& prompt) {
   for (;;) {
     std::string word = utf8::toUpper(desktop().inputBox(prompt, "New Word"));
-    if (utf8::length(word) <= kMaxWordLength) return word;
-    desktop().msgBox("Sorry, Word Must Be Shorter (12 Characters)");
+    if (utf8::length(word) > kMaxWordLength) {
+      desktop().msgBox("Sorry, Word Must Be Shorter (12 Characters)");
+      continue;
+    }
+    // The file drops what it cannot keep: the player says first whether that will do, and No
+    // asks for the word again.
+    const std::string question = keptword::question(word);
+    if (question.empty() ||
+        desktop().msgBox(question, Buttons::YesNo, Icon::Exclamation, "New Word") == Answer::Yes)
+      return word;
   }
 }
 

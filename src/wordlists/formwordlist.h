@@ -44,7 +44,8 @@ class FormWordList final : public platform::FormOf<FormWordListControls> {
   void wire() override;
 
  private:
-  // Asks for a word until it has at most 12 characters; upper case, possibly empty.
+  // Asks for a word until it has at most 12 characters and the player accepts what its file will
+  // keep of it; upper case, possibly empty.
   std::string enterWord(const std::string& prompt);
   // Makes a list of a text file's words, one word a line, under a name the player gives.
   void importTextFile(const std::string& path);

@@ -1,6 +1,7 @@
 list(APPEND VELLUMORA_CORE_SOURCES
   src/wordlists/listfile.cpp
   src/wordlists/listname.cpp
+  src/wordlists/keptword.cpp
   src/wordlists/textlist.cpp
 )
 list(APPEND VELLUMORA_UI_SOURCES

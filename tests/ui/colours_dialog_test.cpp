@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPalette>
 
+#include "filesizelimit.h"
 #include "fixture.h"
 #include "platform/colour.h"
 
@@ -240,7 +241,8 @@ TEST_F(ColourDialog, ACancelledSystemDialogKeepsTheColourItStartedFrom) {
 }
 
 TEST_F(ColourDialog, ASettingsFileThatCannotBeWrittenIsReportedAndTheColoursStillApply) {
-  std::filesystem::create_directory(folder / "color.cfg");  // no file can replace a folder
+  writeFile("color.cfg", "\"1\"\r\n\"2\"\r\n");
+  const FileSizeLimit limit(4);
   services.expectColour(kRed);
   services.expectMessage(
       "The Colors Could Not Be Saved In color.cfg.\nThey Are Used Only Until The Next Word List "
@@ -250,7 +252,7 @@ TEST_F(ColourDialog, ASettingsFileThatCannotBeWrittenIsReportedAndTheColoursStil
     f->Command3.click();
     f->Command1.click();
   });
-  EXPECT_TRUE(std::filesystem::is_directory(folder / "color.cfg"));
+  EXPECT_EQ(readFile("color.cfg"), "\"1\"\r\n\"2\"\r\n");
   expectEveryCell(kRed);
 }
 

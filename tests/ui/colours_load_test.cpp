@@ -1,5 +1,9 @@
 // Loading "color.cfg" into the held settings, the cells and the main window's background.
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -56,6 +60,73 @@ TEST_F(ColourLoading, FileValuesGoToTheHeldTextsEveryCellAndTheBackground) {
   // The colours window was loaded to hold the texts, and stays hidden.
   EXPECT_TRUE(program->formfont.loaded());
   EXPECT_FALSE(program->formfont.visible());
+}
+
+TEST_F(ColourLoading, AFileThatCannotBeReadIsReportedAndNeverWrittenOver) {
+  namespace fs = std::filesystem;
+  const fs::path file = folder / "color.cfg";
+  const std::string players = "\"255\"\r\n\"65280\"\r\n";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a folder", [&] { fs::create_directory(file); }, "it is a folder, not a file"},
+      {"no read permission",
+       [&] {
+         writeFile("color.cfg", players);
+         fs::permissions(file, fs::perms::none);
+       },
+       "you have no permission to read it"},
+      {"over 64 MiB",
+       [&] {
+         writeFile("color.cfg", players);
+         fs::resize_file(file, (64u << 20) + 1);
+       },
+       "it is too large"},
+  };
+  program->start();
+  Form1& form = program->form1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(file);
+    c.make();
+    if (c.reason.starts_with("you") && ::access(file.c_str(), R_OK) == 0) continue;  // root
+    const auto sizeOf = [&] { return fs::is_directory(file) ? 0 : fs::file_size(file); };
+    const auto size = sizeOf();
+    services.expectMessage(
+        "The colors could not be read: the file \"color.cfg\" could not be "
+        "opened (" +
+            c.reason + ").\nThe default colors are used, and the file is left as it is.",
+        "lumenquill", platform::Buttons::Ok, platform::Icon::Exclamation);
+    LoadColourSettings(*program);
+    services.verify();
+    EXPECT_EQ(program->formfont->color2.caption(), "-2147483630");
+    EXPECT_EQ(program->formfont->color3.caption(), "16744576");
+    EXPECT_EQ(form->Label1(7).foreColour(), kButtonText);
+
+    // A colour chosen and confirmed applies, but the defaults held for the other one must not
+    // replace what the file holds.
+    services.expectColour(kGreen);
+    services.expectMessage(
+        "The colors were not saved: the file \"color.cfg\" could not be "
+        "opened (" +
+            c.reason +
+            "), and saving would replace the colors it holds.\nThey are used "
+            "only until the next word list starts.",
+        "lumenquill", platform::Buttons::Ok, platform::Icon::Exclamation);
+    services.whenModal([&](platform::Form&) {
+      program->formfont->Command3.click();
+      program->formfont->Command1.click();
+    });
+    form->mnufontcolor.click();
+    services.verify();
+    EXPECT_EQ(form->Label1(7).foreColour(), kGreen);
+    EXPECT_EQ(sizeOf(), size);
+    EXPECT_EQ(fs::is_directory(file), c.reason.starts_with("it is a"));
+  }
+  fs::permissions(file, fs::perms::owner_all);
 }
 
 TEST_F(ColourLoading, TheHeldTextsAreTheDefaultsBeforeAnyLoading) {

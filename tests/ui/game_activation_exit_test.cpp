@@ -75,4 +75,16 @@ TEST_F(Lifecycle, ExitWithoutAPlaceInTheTableEndsTheProgram) {
   EXPECT_TRUE(services.prompts().empty());
 }
 
+TEST_F(Lifecycle, StartingRemovesWhatSavesCutShortLeftBehindAndNothingElse) {
+  copyData("scores.dat");
+  writeFile(".vellumora-k1LL3d", std::string(1000, 'x'));
+  writeFile("animals.vlm.new-Qw3rTy", "0\r\n");
+  writeFile("animals.vlm", "0\r\n");
+  program->start();
+  EXPECT_FALSE(fileExists(".vellumora-k1LL3d"));
+  EXPECT_FALSE(fileExists("animals.vlm.new-Qw3rTy"));
+  EXPECT_TRUE(fileExists("animals.vlm"));
+  EXPECT_TRUE(fileExists("scores.dat"));
+}
+
 }  // namespace

@@ -12,7 +12,18 @@ namespace {
 using platform::Buttons;
 using platform::Icon;
 
-using HelpMenu = WindowTest;
+class HelpMenu : public WindowTest {
+ protected:
+  HelpMenu() { countDeals(); }
+  // Away to another window of the game and back: the main window becomes active again, and
+  // would deal were its deal flag still set.
+  void returnToTheMainWindow() {
+    program->formscore.show();
+    ASSERT_EQ(program->desktop.active(), &program->formscore);
+    program->formscore->Command1.click();
+    ASSERT_EQ(program->desktop.active(), &program->form1);
+  }
+};
 
 TEST_F(HelpMenu, ContentsOpensTheHelpFileBesideTheExecutable) {
   struct Case {
@@ -28,11 +39,13 @@ TEST_F(HelpMenu, ContentsOpensTheHelpFileBesideTheExecutable) {
     program->form1->mnucontents.click();
     EXPECT_EQ(program->form1->Label4.caption(), "False");
     expected.push_back(c.path);
+    returnToTheMainWindow();
   }
   // Command and data are checked by the scripted viewer: contents, 100.
   EXPECT_EQ(services.helpPaths(), expected);
   EXPECT_TRUE(services.modalForms().empty());
-  EXPECT_EQ(program->form1->Label1(0).caption(), "X");  // nothing dealt
+  EXPECT_EQ(dealCounter.deals, 0);  // nothing dealt
+  EXPECT_EQ(program->form1->Label1(0).caption(), "X");
 }
 
 TEST_F(HelpMenu, AboutShowsTitleCreditAndVersion) {
@@ -42,6 +55,8 @@ TEST_F(HelpMenu, AboutShowsTitleCreditAndVersion) {
                          "lumenquill", Buttons::Ok, Icon::None);
   program->form1->mnuabout.click();
   EXPECT_EQ(program->form1->Label4.caption(), "False");
+  returnToTheMainWindow();
+  EXPECT_EQ(dealCounter.deals, 0);  // nothing dealt
   EXPECT_EQ(program->form1->Label1(0).caption(), "X");
 }
 

@@ -1,10 +1,12 @@
 // Leaving the game: a score that earns a place is saved with the player's name and the high-score
 // window is left on screen; one that does not ends the program at once.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QWidget>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "fixture.h"
@@ -236,18 +238,53 @@ TEST_F(EndGame, AFailedSaveKeepsTheOldTableTellsThePlayerAndReturnsToTheGame) {
   EXPECT_TRUE(program->formscore.visible());
 }
 
-TEST_F(EndGame, ATableThatCannotBeReadIsReportedAndLeftAlone) {
-  // Something that is there but cannot be read, here a folder, is never replaced.
-  fs::create_directory(folder / "scores.dat");
-  play("2");
-  services.expectMessage(
-      "The high-score table could not be read: the file \"scores.dat\" could not be opened.\n"
-      "It is left as it is and the game goes on.",
-      kTitle, platform::Buttons::Ok, platform::Icon::Exclamation);
-  exitGame();
-  EXPECT_TRUE(fs::is_directory(folder / "scores.dat"));
-  EXPECT_TRUE(program->form1.visible());
-  EXPECT_FALSE(services.ended());
+TEST_F(EndGame, ATableThatCannotBeReadIsLeftAloneAndExitStillEndsTheGame) {
+  // Something that is there but cannot be read is never replaced; both Exits end the game.
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string reason;
+  };
+  const fs::path file = folder / "scores.dat";
+  const Case cases[] = {
+      {"a folder", [&] { fs::create_directory(file); }, "it is a folder, not a file"},
+      {"over 64 MiB",
+       [&] {
+         writeFile("scores.dat", kRanked);
+         fs::resize_file(file, (64u << 20) + 1);  // sparse: costs no disk space
+       },
+       "it is too large"},
+      {"no read permission",
+       [&] {
+         writeFile("scores.dat", kRanked);
+         fs::permissions(file, fs::perms::none);
+       },
+       "you have no permission to read it"},
+  };
+  for (const bool fromDialog : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (fromDialog ? ", Exit of the word-list dialog" : ""));
+      fs::remove_all(file);
+      c.make();
+      if (c.reason.starts_with("you") && ::access(file.c_str(), R_OK) == 0) continue;  // root
+      const auto before = fs::status(file);
+      play("2");
+      services.expectMessage(
+          "The high-score table could not be read: the file \"scores.dat\" could not be opened (" +
+              c.reason +
+              ").\nYour score cannot be kept. The file is left as it is, and the game ends now.",
+          kTitle, platform::Buttons::Ok, platform::Icon::Exclamation);
+      if (fromDialog)
+        program->formwordlist->Command2.click();
+      else
+        exitGame();
+      services.verify();
+      EXPECT_TRUE(program->desktop.ended());
+      EXPECT_EQ(fs::status(file).type(), before.type());
+      EXPECT_EQ(fs::status(file).permissions(), before.permissions());
+    }
+  }
+  fs::permissions(file, fs::perms::owner_all);
 }
 
 TEST_F(EndGame, TheMainWindowsCloseBoxShowsTheTableWithCloseAndNoPrompt) {

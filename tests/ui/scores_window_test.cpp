@@ -20,6 +20,21 @@ const std::string kBlankLine = spaces(20) + "\t 0";
 
 class HighScoreWindow : public WindowTest {
  protected:
+  // Each score starts at the first print zone, every 14 columns, beyond its padded name.
+  void expectScoresAtTheNextZone() {
+    const platform::PictureBox& score = program->formscore->score;
+    for (int line = 0; line < 10; ++line) {
+      SCOPED_TRACE(line);
+      const std::vector<platform::PictureBox::Span> spans = score.spans(line);
+      ASSERT_EQ(spans.size(), 2u);
+      EXPECT_EQ(spans[0].start, 0.0);
+      const double zone = std::round(spans[1].start / 14.0);
+      EXPECT_NEAR(spans[1].start, zone * 14.0, 1e-6);
+      EXPECT_GT(spans[1].start, spans[0].end);
+      EXPECT_LE(spans[1].start, spans[0].end + 14.0 + 1e-6);
+    }
+  }
+
   // Opens the window from the main window's File menu, as the player does.
   std::vector<std::string> openFromMenu() {
     program->form1->mnuhighscores.click();
@@ -53,6 +68,7 @@ TEST_F(HighScoreWindow, PrintsEachNamePaddedToTwentyCharactersThenItsScore) {
       kBlankLine,
   };
   EXPECT_EQ(openFromMenu(), expected);
+  expectScoresAtTheNextZone();
 
   FormScore& window = program->formscore;
   EXPECT_TRUE(window.visible());
@@ -68,6 +84,7 @@ TEST_F(HighScoreWindow, PrintsOncePerLoadAndReadsTheFileAgainAfterClose) {
   program->start();
   const std::vector<std::string> first = openFromMenu();
   ASSERT_EQ(first.size(), 10u);
+  expectScoresAtTheNextZone();
   EXPECT_EQ(first[0], "Orla Penwick" + spaces(8) + "\t 40");
 
   // Opening it again, even after the file changed, brings up the same single table.

@@ -65,7 +65,9 @@ class ScriptedServices final : public platform::Services {
   std::string executableFolder() override { return executable; }
   void endNow() override { ended_ = true; }
   void runModal(platform::Form& form) override;
-  bool followWindowSystem() const override { return false; }
+  bool followWindowSystem() const override { return followWindows; }
+  // Whether the window system's own activations count, as they do in the game.
+  bool followWindows = false;
 
  private:
   struct Expected {

@@ -1,7 +1,10 @@
 // List files that cannot be loaded or written: a message, and never a file with fewer words.
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 
+#include "filesizelimit.h"
 #include "wordlist_test.h"
 
 using platform::Answer;
@@ -21,7 +24,8 @@ TEST_F(WordListBadFile, AListThatCannotBeLoadedIsReportedAndCannotBeOverwritten)
   };
   const std::string left = " The file has been left as it is.";
   const Case cases[] = {
-      {"Gone.vlm", "", " cannot be read."},  // listed, then deleted before the click
+      // listed, then deleted before the click
+      {"Gone.vlm", "", " cannot be read: there is no file of that name any more."},
       {"Words.vlm", "\"ANT\"\r\n\"BEE\"\r\n",
        " cannot be loaded. The file does not begin with the number of its words." + left},
       {"Empty.vlm", "",
@@ -72,8 +76,8 @@ TEST_F(WordListBadFile, AListThatCannotBeLoadedIsReportedAndCannotBeOverwritten)
 }
 
 TEST_F(WordListBadFile, AListThatCannotBeWrittenKeepsItsOldBytes) {
-  // A name the file system takes, but too long for the temporary file written beside it.
-  const std::string name = std::string(250, 'w') + ".vlm";
+  // The longest name the file system takes.
+  const std::string name = std::string(251, 'w') + ".vlm";
   writeList(name, {"CAT", "DOG"});
   const std::string before = readFile(name);
   ASSERT_EQ(before, bytesOf({"CAT", "DOG"}));
@@ -82,6 +86,7 @@ TEST_F(WordListBadFile, AListThatCannotBeWrittenKeepsItsOldBytes) {
 
   const std::string failed =
       "Word list \"" + name + "\" could not be saved. The file keeps the words it held before.";
+  const FileSizeLimit limit(4);
   expectAddWord("emu");
   expectWarning(failed);
   c().Command1.click();
@@ -93,4 +98,43 @@ TEST_F(WordListBadFile, AListThatCannotBeWrittenKeepsItsOldBytes) {
   expectWarning(failed);
   c().List1.clickItem(0);
   EXPECT_EQ(readFile(name), before);
+}
+
+TEST_F(WordListBadFile, UnreadableListsAndFoldersAreListedAndSayWhatIsWrong) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    std::string why;
+  };
+  std::vector<Case> cases = {
+      {"Folder.vlm", "it is a folder, not a file"},
+      {"Huge.vlm", "it is too large"},
+      {"Link.vlm", "it is a link to a file that is not there"},
+  };
+  fs::create_symlink(folder / "Nowhere.vlm", folder / "Link.vlm");
+  fs::create_directory(folder / "Folder.vlm");
+  writeList("Huge.vlm", {"ANT"});
+  fs::resize_file(folder / "Huge.vlm", (64u << 20) + 1);
+  writeList("Locked.vlm", {"ANT"});
+  fs::permissions(folder / "Locked.vlm", fs::perms::none);
+  if (::access((folder / "Locked.vlm").c_str(), R_OK) != 0)  // root reads it all the same
+    cases.push_back({"Locked.vlm", "you have no permission to read it"});
+  writeList("Good.vlm", {"CAT", "DOG"});
+  c().File1.refresh();
+  EXPECT_EQ(fileNames(), (Words{"Folder.vlm", "Good.vlm", "Huge.vlm", "Link.vlm", "Locked.vlm"}));
+
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    c().File1.clickFile("Good.vlm");
+    expectWarning("Word list \"" + std::string(k.name) + "\" cannot be read: " + k.why + ".");
+    ASSERT_TRUE(c().File1.clickFile(k.name));
+    services.verify();
+    EXPECT_EQ(c().List1.count(), 0);
+    EXPECT_FALSE(c().Command1.enabled());
+    EXPECT_EQ(c().File1.selected(), -1);
+  }
+  EXPECT_TRUE(fs::is_directory(folder / "Folder.vlm"));
+  EXPECT_EQ(fs::file_size(folder / "Huge.vlm"), (64u << 20) + 1);
+  fs::permissions(folder / "Locked.vlm", fs::perms::owner_all);
+  EXPECT_EQ(readFile("Locked.vlm"), bytesOf({"ANT"}));
 }

@@ -3,6 +3,7 @@
 
 #include "common/collation.h"
 #include "wordlist_test.h"
+#include "wordlists/keptword.h"
 
 using platform::Answer;
 
@@ -31,7 +32,7 @@ TEST_F(WordListEdit, AddWordStoresUpperCaseAndRefusesMoreThanTwelveCharacters) {
       {{"hippopotamus"}, "HIPPOPOTAMUS"},                     // exactly 12
       {{"hippopotamuss", "gnu"}, "GNU"},                      // 13, then asked again
       {{"abcdefghijklmnop", "abcdefghijklm", "yak"}, "YAK"},  // as often as it takes
-      {{"ice cream 9!"}, "ICE CREAM 9!"},                     // not trimmed, nothing else checked
+      {{"ice cream 9!"}, "ICE CREAM 9!"},                     // not trimmed, kept once agreed
       {{"éléphanteaux"}, "ÉLÉPHANTEAUX"},                     // 12 characters in 14 bytes
       {{"ééééééééééééé", ""}, ""},                            // 13 characters; then cancelled
       {{"cat"}, "CAT"},                                       // a list may hold a word twice
@@ -44,6 +45,9 @@ TEST_F(WordListEdit, AddWordStoresUpperCaseAndRefusesMoreThanTwelveCharacters) {
       expectAddWord(k.typed[i]);
       if (i + 1 < k.typed.size()) expectTooLong();
     }
+    // A word the file cannot keep whole is stored once the player agrees (see WordListUnkept).
+    if (const std::string asked = keptword::question(k.stored); !asked.empty())
+      expectUnkept(asked, Answer::Yes);
     c().Command1.click();
     Words expected = kSmall;
     if (!k.stored.empty()) {

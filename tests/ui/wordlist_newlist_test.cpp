@@ -76,7 +76,9 @@ TEST_F(WordListNewList, NoToTheQuestionChangesNothing) {
 }
 
 TEST_F(WordListNewList, TheNameCheck) {
-  const char* good[] = {"Birds", "my birds 2", "sea-life_3", "x", "ABCxyz0189 -_"};
+  // The longest: with ".vlm" the 255 bytes a file name may have.
+  const std::string longest(251, 'n');
+  const char* good[] = {"Birds", "my birds 2", "sea-life_3", "x", "ABCxyz0189 -_", longest.c_str()};
   for (const char* name : good) {
     SCOPED_TRACE(name);
     newList(name);

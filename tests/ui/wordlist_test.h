@@ -31,6 +31,11 @@ class WordListTest : public WindowTest {
   void expectAddWord(const std::string& answer) {
     services.expectInput("Enter Word", "New Word", answer);
   }
+  // The question about characters a list file cannot keep.
+  void expectUnkept(const std::string& question, platform::Answer answer) {
+    services.expectMessage(question, "New Word", platform::Buttons::YesNo,
+                           platform::Icon::Exclamation, answer);
+  }
   void expectTooLong() {
     services.expectMessage("Sorry, Word Must Be Shorter (12 Characters)", "lumenquill");
   }

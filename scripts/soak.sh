@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# A monkey against the sanitizer build under Xvfb: random clicks on the game's windows, typed
+# text, keys, menus and dialogs, for a number of events (default 20,000). The game is started
+# again whenever it ends. Fails on a sanitizer report, a crash or a hang (the game not back to
+# waiting for events within 30 seconds).
+#
+#   scripts/soak.sh [EVENTS] [SEED]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+events=${1:-20000}
+seed=${2:-$$}
+RANDOM=$seed
+
+./scripts/deps.sh --soak
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$(nproc)" --target vellumora vellumora_data
+game="$(pwd)/build/asan/vellumora"
+
+work=$(mktemp -d)
+play="$work/play"
+logs="$work/logs"
+mkdir "$play" "$logs"
+cp build/asan/data/* "$play/"
+
+pid=""
+xvfb=""
+cleanup() {
+  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+export QT_QPA_PLATFORM=xcb
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:log_path=$logs/asan"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$logs/ubsan"
+
+fail() {
+  echo "soak: FAILED after $count events ($starts games, seed $seed): $1" >&2
+  for report in "$logs"/asan.* "$logs"/ubsan.*; do [ -e "$report" ] && head -n 60 "$report" >&2; done
+  echo "soak: last events:" >&2
+  tail -n 20 "$work/events" >&2
+  echo "soak: play folder and logs kept in $work" >&2
+  trap - EXIT
+  cleanup
+  exit 1
+}
+
+reports() {
+  compgen -G "$logs/asan.*" >/dev/null || compgen -G "$logs/ubsan.*" >/dev/null
+}
+
+start() {
+  (cd "$play" && exec "$game" >>"$logs/game.out" 2>&1) &
+  pid=$!
+  starts=$((starts + 1))
+  # The sanitizer build takes a moment before its first window shows.
+  for _ in $(seq 600); do
+    xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1 && return
+    kill -0 "$pid" 2>/dev/null || return
+    sleep 0.1
+  done
+  fail "no window within 60 s of starting"
+}
+
+# Waits until the game's thread is back waiting for events: blocked in poll.
+idle() {
+  for _ in $(seq 300); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    [[ "$(cat "/proc/$pid/wchan" 2>/dev/null)" == *poll* ]] && return 0
+    sleep 0.1
+  done
+  command -v gdb >/dev/null && gdb -p "$pid" -batch -ex "thread apply all bt" >&2 2>/dev/null
+  fail "hang: the game did not wait for events again within 30 s"
+}
+
+# Whether the game that ran has ended cleanly.
+ended() {
+  local status=0
+  wait "$pid" || status=$?
+  reports && fail "sanitizer report"
+  [ "$status" -eq 0 ] || fail "the game ended with status $status"
+}
+
+texts=(a e x cat HORSE "ice cream" "caf\u00e9" "\u043f\u0440\u0438\u0432\u0435\u0442" "stra\u00dfe"
+  "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9" 12345 "a.b" "../x"
+  "\"q\"" "Birds" "zz_top-1")
+keys=(Return Return Escape Tab space BackSpace Up Down Left Right Home End alt+f alt+o alt+s alt+h
+  Delete y n)
+
+count=0
+starts=0
+began=$(date +%s)
+: >"$work/events"
+start
+while [ "$count" -lt "$events" ]; do
+  if ! kill -0 "$pid" 2>/dev/null; then
+    ended
+    start
+    continue
+  fi
+  mapfile -t windows < <(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true)
+  if [ "${#windows[@]}" -eq 0 ]; then
+    sleep 0.05
+    continue
+  fi
+  win=${windows[RANDOM % ${#windows[@]}]}
+  geometry=$(xdotool getwindowgeometry --shell "$win" 2>/dev/null) || continue
+  eval "$geometry"
+  [ "$WIDTH" -gt 1 ] && [ "$HEIGHT" -gt 1 ] || continue
+  x=$((X + RANDOM % WIDTH))
+  y=$((Y + RANDOM % HEIGHT))
+  roll=$((RANDOM % 100))
+  if [ "$roll" -lt 45 ]; then
+    event="click $x,$y"
+    xdotool mousemove "$x" "$y" click --delay 1 1 2>/dev/null || true
+  elif [ "$roll" -lt 50 ]; then
+    event="double click $x,$y"
+    xdotool mousemove "$x" "$y" click --repeat 2 --delay 40 1 2>/dev/null || true
+  elif [ "$roll" -lt 62 ]; then
+    text=$(printf '%b' "${texts[RANDOM % ${#texts[@]}]}")
+    event="type $text"
+    xdotool windowfocus "$win" type --delay 2 -- "$text" 2>/dev/null || true
+  elif [ "$roll" -lt 80 ]; then
+    key=${keys[RANDOM % ${#keys[@]}]}
+    event="key $key"
+    xdotool windowfocus "$win" key "$key" 2>/dev/null || true
+  elif [ "$roll" -lt 92 ]; then
+    # The menu bar of a window, then an entry below it.
+    mx=$((X + RANDOM % (WIDTH < 260 ? WIDTH : 260)))
+    event="menu $mx,$((Y + 8)) then $((Y + 30 + RANDOM % 200))"
+    xdotool mousemove "$mx" "$((Y + 8))" click --delay 1 1 sleep 0.05 \
+      mousemove "$mx" "$((Y + 30 + RANDOM % 200))" click --delay 1 1 2>/dev/null || true
+  else
+    event="move $x,$y"
+    xdotool mousemove "$x" "$y" 2>/dev/null || true
+  fi
+  count=$((count + 1))
+  echo "$count $event" >>"$work/events"
+  if [ $((count % 250)) -eq 0 ]; then
+    idle
+    reports && fail "sanitizer report"
+  fi
+done
+idle
+reports && fail "sanitizer report"
+kill -0 "$pid" 2>/dev/null || ended
+seconds=$(($(date +%s) - began))
+echo "soak: $count events, $starts games started, $seconds s, seed $seed: no sanitizer report," \
+  "crash or hang"
+if [ -n "${SOAK_KEEP:-}" ]; then echo "soak: play folder and logs kept in $work"; else rm -rf "$work"; fi

@@ -1,0 +1,32 @@
+// Text as it enters from Qt: composed to NFC and counted in characters (code points), not in
+// UTF-16 units, so an emoji is one character and a decomposed "é" becomes one.
+#pragma once
+
+#include <QString>
+#include <QValidator>
+
+namespace platform {
+
+// The text composed to NFC.
+QString composed(const QString& text);
+
+// Number of characters of the text.
+int characterCount(const QString& text);
+// The UTF-16 position of the character at `characters`, clamped to the text.
+int unitsOf(const QString& text, int characters);
+// The number of characters before the UTF-16 position.
+int charactersOf(const QString& text, int units);
+
+// Keeps a line edit's text composed and at most `limit` characters long. A keystroke beyond the
+// limit is refused; a longer text pasted or set is cut at the limit, as Qt's own length limit
+// does, but counting characters.
+class CharacterLimit final : public QValidator {
+ public:
+  CharacterLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+  State validate(QString& input, int& pos) const override;
+
+ private:
+  int limit_;
+};
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#include "wordlists/keptword.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "common/utf8.h"
+#include "wordlists/listfile.h"
+
+namespace keptword {
+namespace {
+
+// A character as the player can recognise it in a message.
+std::string shown(const std::string& character) {
+  if (character == " ") return "the space";
+  if (character == "\"") return "the double quote";
+  const std::vector<char32_t> code = utf8::codePoints(character);
+  const bool invisible = code.size() != 1 || code[0] < 0x20 || (code[0] >= 0x7F && code[0] < 0xA0);
+  if (!invisible) return "\"" + character + "\"";
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code.empty() ? 0 : code[0]));
+  return name;
+}
+
+}  // namespace
+
+std::string kept(std::string_view word) {
+  std::string out;
+  for (const char c : word) {
+    if (listfile::inAlphabet(static_cast<unsigned char>(c))) out += c;
+  }
+  return out;
+}
+
+std::string question(std::string_view word) {
+  const std::vector<std::string> unkept = listfile::unkeptCharacters(word);
+  if (unkept.empty()) return {};
+  std::string names;
+  for (std::size_t i = 0; i < unkept.size(); ++i) {
+    if (i > 0) names += i + 1 == unkept.size() ? " and " : ", ";
+    names += shown(unkept[i]);
+  }
+  const bool one = unkept.size() == 1;
+  const std::string rest = kept(word);
+  return "A word list cannot keep " + std::string(one ? "this character" : "these characters") +
+         " of \"" + std::string(word) + "\": " + names + ".\nIts file will hold " +
+         (rest.empty() ? std::string("an empty word") : "\"" + rest + "\"") +
+         " instead. Save the word without " + (one ? "it" : "them") + "?";
+}
+
+}  // namespace keptword

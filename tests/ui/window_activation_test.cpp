@@ -1,0 +1,86 @@
+// The window system's own activations on the real path: a click on another of the game's
+// windows raises Activate; a return from another application and a closing message box do not.
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+#include "fixture.h"
+#include "platform/qtservices.h"
+
+namespace {
+
+class WindowActivation : public WindowTest {
+ protected:
+  WindowActivation() {
+    services.followWindows = true;
+    countDeals();
+  }
+  // Lets the window system's events arrive.
+  static void settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  }
+  static void activate(QWidget* window) {
+    window->activateWindow();
+    settle();
+  }
+  // A list in play, with the deal flag set.
+  void play() {
+    program->formwordlist->List1.setItems({"ANT", "BEE"});
+    program->form1->Label4.setCaption("True");
+    program->start();
+    settle();
+    ASSERT_EQ(program->desktop.active(), &program->form1);
+    ASSERT_EQ(dealCounter.deals, 1);
+  }
+};
+
+TEST_F(WindowActivation, AClickOnTheMainWindowFromTheHighScoresDealsAndTheWayBackDoesNot) {
+  play();
+  program->formscore.show();
+  settle();
+  ASSERT_EQ(program->desktop.active(), &program->formscore);
+  activate(program->form1.window());
+  EXPECT_EQ(program->desktop.active(), &program->form1);
+  EXPECT_EQ(dealCounter.deals, 2);  // the flag is still set: the list starts again
+
+  // The high-score window raises no deal of its own.
+  activate(program->formscore.window());
+  EXPECT_EQ(program->desktop.active(), &program->formscore);
+  EXPECT_EQ(dealCounter.deals, 2);
+}
+
+TEST_F(WindowActivation, AReturnFromAnotherApplicationDealsNothing) {
+  play();
+  QWidget other;  // stands for another application's window
+  other.show();
+  activate(&other);
+  ASSERT_EQ(QApplication::activeWindow(), &other);
+  activate(program->form1.window());
+  ASSERT_EQ(QApplication::activeWindow(), program->form1.window());
+  EXPECT_EQ(program->desktop.active(), &program->form1);
+  EXPECT_EQ(dealCounter.deals, 1);
+}
+
+TEST_F(WindowActivation, AClosingMessageBoxDealsNothing) {
+  play();
+  platform::QtServices real;
+  bool shown = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!qobject_cast<QMessageBox*>(box) || QApplication::activeWindow() != box) return;
+    shown = true;  // the box took the activation from the main window
+    box->close();
+  });
+  poll.start(1);
+  real.messageBox("Where's Your Word?", platform::Buttons::Ok, platform::Icon::None, "lumenquill");
+  poll.stop();
+  EXPECT_TRUE(shown);
+  settle();
+  activate(program->form1.window());  // whether or not the window system does it itself
+  EXPECT_EQ(program->desktop.active(), &program->form1);
+  EXPECT_EQ(dealCounter.deals, 1);
+}
+
+}  // namespace
