@@ -26,6 +26,8 @@ Answer QtServices::messageBox(const std::string& text, Buttons buttons, Icon ico
                   buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
+  // Enter gives the first button's answer, Yes, whatever order the platform lays them out in.
+  if (buttons == Buttons::YesNo) box.setDefaultButton(QMessageBox::Yes);
   const int answer = box.exec();
   if (buttons == Buttons::Ok) return Answer::Ok;
   return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;

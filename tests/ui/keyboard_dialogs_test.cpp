@@ -140,3 +140,24 @@ TEST(AboutBoxKeys, EscapeAndEnterCloseAMessageBoxWithOneButton) {
     EXPECT_TRUE(pressed);
   }
 }
+
+TEST(QuestionBoxKeys, EnterAnswersYesAndEscapeNo) {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  platform::QtServices services;
+  for (const auto& [key, answer] :
+       {std::pair{Qt::Key_Return, Answer::Yes}, std::pair{Qt::Key_Escape, Answer::No}}) {
+    bool pressed = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || pressed) return;
+      pressed = true;
+      QTest::keyClick(box, key);
+    });
+    poll.start(1);
+    EXPECT_EQ(services.messageBox("End the game?", Buttons::YesNo, platform::Icon::Exclamation,
+                                  "lumenquill"),
+              answer);
+    EXPECT_TRUE(pressed);
+  }
+}
