@@ -180,11 +180,12 @@ bool exists(const std::string& path) {
 bool write(const std::string& path, const std::string& bytes) {
   const std::string folder = folderOf(path);
   // A file being replaced keeps its permissions, and one the player may not write is left alone,
-  // as opening it for writing would; a new file gets the usual permissions of a new file.
+  // as opening it for writing would; a new file gets the usual permissions of a new file. Only a
+  // file is ever replaced, never a folder, a device (such as /dev/stdout), a pipe or a socket.
   struct stat old {};
   mode_t mode = 0;
-  if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-    if (::access(path.c_str(), W_OK) != 0) return false;
+  if (::stat(path.c_str(), &old) == 0) {
+    if (!S_ISREG(old.st_mode) || ::access(path.c_str(), W_OK) != 0) return false;
     mode = old.st_mode & 0777;
   } else {
     const mode_t mask = ::umask(0);

@@ -52,10 +52,18 @@ TEST_F(AtomicFile, WriteCreatesAndReplacesWholeFiles) {
 TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileAlone) {
   EXPECT_FALSE(atomicfile::write(at("missing/color.cfg"), "x"));
 
-  // A directory cannot be replaced by a file.
+  // A directory cannot be replaced by a file, nor can a pipe or a device, also through a link.
   fs::create_directory(at("taken"));
   EXPECT_FALSE(atomicfile::write(at("taken"), "x"));
   EXPECT_TRUE(fs::is_directory(at("taken")));
+  ASSERT_EQ(::mkfifo(at("pipe").c_str(), 0644), 0);
+  EXPECT_FALSE(atomicfile::write(at("pipe"), "x"));
+  EXPECT_TRUE(fs::is_fifo(at("pipe")));
+  fs::create_symlink("/dev/null", at("null"));
+  EXPECT_FALSE(atomicfile::write(at("null"), "x"));
+  EXPECT_TRUE(fs::is_symlink(at("null")));
+  fs::remove(at("pipe"));
+  fs::remove(at("null"));
 
   // A write cut short part-way: the file-size limit stops it even for root.
   const std::string path = at("color.cfg");
