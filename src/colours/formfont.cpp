@@ -51,7 +51,7 @@ FormFontControls::FormFontControls(platform::Form& form)
 FormFont::FormFont(Program& program) : FormOf(program.desktop, "formfont"), program_(program) {}
 
 platform::WindowStyle FormFont::style() const {
-  return {.caption = QStringLiteral("Colors"),
+  return {.caption = "Colors",
           .clientWidth = 3615,
           .clientHeight = 2145,
           .left = 2505,

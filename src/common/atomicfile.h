@@ -6,9 +6,12 @@
 
 namespace atomicfile {
 
+// The largest file read by default.
+constexpr std::size_t kLargestRead = 64u << 20;
+
 // The file's bytes, or nullopt when it is missing or cannot be read. Files larger than
 // maxBytes are refused as well, so a stray huge file cannot exhaust memory.
-std::optional<std::string> read(const std::string& path, std::size_t maxBytes = 64u << 20);
+std::optional<std::string> read(const std::string& path, std::size_t maxBytes = kLargestRead);
 
 // Why read() refuses a path, looked at once it has.
 enum class Unreadable {

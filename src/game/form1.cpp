@@ -199,7 +199,7 @@ Form1::Form1(Program& program)
     : FormOf(program.desktop, "Form1"), program_(program), cells_(*this) {}
 
 platform::WindowStyle Form1::style() const {
-  return {.caption = QStringLiteral("Vellumora"),
+  return {.caption = "Vellumora",
           .clientWidth = 9315,
           .clientHeight = 6255,
           .left = 60,

@@ -87,11 +87,25 @@ std::string quoted(const std::string& s) {
   return "\"" + s + "\"";
 }
 
+// Says that a file atomicfile::read refused cannot be read, and why where that is known.
+std::string unreadable(const std::string& path) {
+  const std::string said = "cannot read " + path;
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (!fs::exists(status)) return said + ": there is no such file";
+  if (fs::is_directory(status)) return said + ": it is a folder";
+  if (!fs::is_regular_file(status)) return said + ": it is not a regular file";
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (!ec && size > atomicfile::kLargestRead)
+    return said + ": it is larger than " + std::to_string(atomicfile::kLargestRead >> 20) + " MiB";
+  return said;
+}
+
 // A list file's words, or the reason it cannot be read.
 std::optional<std::vector<std::string>> readList(const std::string& path, std::ostream& err) {
   const auto bytes = atomicfile::read(path);
   if (!bytes) {
-    refused(err, "cannot read " + path);
+    refused(err, unreadable(path));
     return std::nullopt;
   }
   listfile::Decoded decoded = listfile::decodeListFile(*bytes);
@@ -119,7 +133,7 @@ int importText(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
 
   const auto bytes = atomicfile::read(textPath);
-  if (!bytes) return refused(err, "cannot read " + textPath);
+  if (!bytes) return refused(err, unreadable(textPath));
   const textlist::Read read = textlist::readText(*bytes);
   if (!read.ok()) {
     for (const auto& refusal : read.refused)
@@ -149,6 +163,12 @@ int importText(const std::vector<std::string>& args, std::ostream& out, std::ost
   return kDone;
 }
 
+// Whether writing `output` would replace the list being read.
+bool replacesTheList(const std::string& output, const std::string& list) {
+  std::error_code ec;
+  return fs::equivalent(output, list, ec);
+}
+
 int exportText(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const Arguments a = parse(args, {"-o"}, {});
   if (!a.problem.empty()) return wrongUse(err, a.problem);
@@ -158,9 +178,13 @@ int exportText(const std::vector<std::string>& args, std::ostream& out, std::ost
   const std::string text = textlist::writeText(*words);
   const auto output = a.value("-o");
   if (!output || *output == "-") {
-    out << text;
+    // A full disk or a closed pipe is not success: the words did not arrive.
+    out << text << std::flush;
+    if (!out) return refused(err, "cannot write to standard output");
     return kDone;
   }
+  if (replacesTheList(*output, a.positional[0]))
+    return wrongUse(err, "-o names the list itself; the list is kept");
   if (!atomicfile::write(*output, text)) return refused(err, "cannot write " + *output);
   return kDone;
 }
@@ -204,6 +228,8 @@ int makeWorksheet(const std::vector<std::string>& args, std::ostream& out, std::
   }
 
   const std::string& listPath = a.positional[0];
+  if (replacesTheList(*output, listPath))
+    return wrongUse(err, "-o names the list itself; the list is kept");
   const auto words = readList(listPath, err);
   if (!words) return kRefused;
   if (words->empty()) return refused(err, listPath + " holds no words");

@@ -91,10 +91,12 @@ void Canvas::paintEvent(QPaintEvent* event) {
   pendingBox_ = requestedBox_ = QRect();
   pendingCount_ = 0;
   QPainter painter(this);
-  painter.fillRect(event->rect(), background_);
-  const QRect dirty = event->rect();
+  // The areas asked for, not the box around them: a found letter and a panel label far below it
+  // repaint those two, not every cell between them.
+  const QRegion& dirty = event->region();
+  for (const QRect& area : dirty) painter.fillRect(area, background_);
   for (const Graphic* g : graphics_) {
-    if (g->visible() && g->area().intersects(dirty)) g->paint(painter, dirty);
+    if (g->visible() && dirty.intersects(g->area())) g->paint(painter, dirty);
   }
 }
 

@@ -22,7 +22,7 @@ class Form::Window final : public QWidget {
     flags |= style.border == Border::FixedDialog ? Qt::Dialog : Qt::Window;
     if (style.controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
-    setWindowTitle(style.caption);
+    setWindowTitle(QString::fromStdString(style.caption));
     controlBox_ = style.controlBox;
   }
 
@@ -119,10 +119,6 @@ Canvas& Form::canvas() {
 QMenuBar* Form::menuBar() {
   load();
   return menuBar_;
-}
-
-void Form::setCaption(const QString& caption) {
-  window()->setWindowTitle(caption);
 }
 
 void Form::setBackColour(std::int32_t colour) {

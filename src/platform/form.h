@@ -4,7 +4,6 @@
 // the active one among the program's own forms.
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,7 +25,7 @@ enum class Border {
 };
 
 struct WindowStyle {
-  QString caption;
+  std::string caption;
   int clientWidth = 0, clientHeight = 0;  // twips
   int left = 0, top = 0;                  // the client area's top-left corner on the screen, twips
   Border border = Border::FixedSingle;
@@ -61,7 +60,6 @@ class Form {
   Canvas& canvas();
   QMenuBar* menuBar();
 
-  void setCaption(const QString& caption);
   void setBackColour(std::int32_t colour);
   std::int32_t backColour() const { return backColour_; }
 

@@ -144,7 +144,7 @@ bool Label::fillsUnder(const QRectF& box, std::vector<std::int32_t>& out) const 
   return bounds().contains(box);
 }
 
-void Label::paint(QPainter& painter, const QRect&) const {
+void Label::paint(QPainter& painter, const QRegion&) const {
   const QRectF box = bounds();
   if (!transparent_) painter.fillRect(box, toQColor(backColour_));
   QRectF inner = box;
@@ -180,7 +180,7 @@ void Shape::place(ShapeKind kind, int left, int top, int width, int height, std:
   setBorderColour(border);
 }
 
-void Shape::paint(QPainter& painter, const QRect&) const {
+void Shape::paint(QPainter& painter, const QRegion&) const {
   QRectF box = bounds().adjusted(0.5, 0.5, -0.5, -0.5);
   if (kind_ == ShapeKind::Square || kind_ == ShapeKind::Circle) {
     const double side = std::min(box.width(), box.height());
@@ -222,7 +222,7 @@ void Line::set(int x1, int y1, int x2, int y2, int pixels, std::int32_t colour) 
   move(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
 }
 
-void Line::paint(QPainter& painter, const QRect&) const {
+void Line::paint(QPainter& painter, const QRegion&) const {
   const QPointF from(px(x1_), px(y1_)), to(px(x2_), px(y2_));
   // A level or upright line covers the same pixels as its square-capped rectangle, which fills
   // far faster than a stroke.
@@ -237,7 +237,7 @@ void Line::paint(QPainter& painter, const QRect&) const {
   painter.drawLine(from, to);
 }
 
-void Image::paint(QPainter& painter, const QRect&) const {
+void Image::paint(QPainter& painter, const QRegion&) const {
   const QRectF box = bounds();
   if (picture_) {
     painter.save();

@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <QRegion>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,7 +43,7 @@ class Graphic {
   void setVisible(bool visible);
 
   // Draws what of the control lies in `dirty` (logical pixels); the painter is clipped to it.
-  virtual void paint(QPainter& painter, const QRect& dirty) const = 0;
+  virtual void paint(QPainter& painter, const QRegion& dirty) const = 0;
 
   // The part of the control under a point (logical pixels) that takes the pointer, or -1. Most
   // controls are one part; a grid is one part a cell.
@@ -128,7 +129,7 @@ class Label final : public PointerTarget {
   // Sizes the label to its caption from now on.
   void setAutoSize(bool autoSize);
 
-  void paint(QPainter& painter, const QRect& dirty) const override;
+  void paint(QPainter& painter, const QRegion& dirty) const override;
   const std::string* accessibleText() const override { return &caption_; }
   bool fillsUnder(const QRectF& box, std::vector<std::int32_t>& out) const override;
 
@@ -173,7 +174,7 @@ class Shape final : public Graphic {
     borderColour_ = colour;
     changed();
   }
-  void paint(QPainter& painter, const QRect& dirty) const override;
+  void paint(QPainter& painter, const QRegion& dirty) const override;
   bool fillsUnder(const QRectF& box, std::vector<std::int32_t>& out) const override;
 
  private:
@@ -190,7 +191,7 @@ class Line final : public Graphic {
   explicit Line(Form& form) : Graphic(form) {}
   // From (x1, y1) to (x2, y2) in twips, `pixels` wide.
   void set(int x1, int y1, int x2, int y2, int pixels, std::int32_t colour);
-  void paint(QPainter& painter, const QRect& dirty) const override;
+  void paint(QPainter& painter, const QRegion& dirty) const override;
 
  private:
   int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0, width_ = 1;
@@ -213,7 +214,7 @@ class Image final : public PointerTarget {
     border_ = border;
     changed();
   }
-  void paint(QPainter& painter, const QRect& dirty) const override;
+  void paint(QPainter& painter, const QRegion& dirty) const override;
 
  private:
   Picture picture_;

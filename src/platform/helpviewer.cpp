@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
@@ -42,6 +43,10 @@ HelpViewer::HelpViewer() : browser_(std::make_unique<Browser>()) {
   // Help files give some colours of their own and leave the rest to the page, so the page is
   // drawn in the light theme's colours whatever the desktop's theme.
   browser_->setPalette(lightPalette());
+  // Links take their colour from the application's palette as the page is read, not from the
+  // viewer's, so without this a dark theme's light links would land on the light page.
+  browser_->document()->setDefaultStyleSheet(
+      QStringLiteral("a { color: %1; }").arg(lightPalette().color(QPalette::Link).name()));
 }
 
 HelpViewer::~HelpViewer() = default;

@@ -209,10 +209,10 @@ void LetterGrid::cellChanged(int index, bool looks) {
   if (onCellChanged) onCellChanged(index);
 }
 
-void LetterGrid::paint(QPainter& painter, const QRect& dirty) const {
+void LetterGrid::paint(QPainter& painter, const QRegion& dirty) const {
   for (int i = 0; i < count(); ++i) {
     const QRectF box = cellBounds(i);
-    if (!drawingArea(box).intersects(dirty)) continue;
+    if (!dirty.intersects(drawingArea(box))) continue;
     const GridCell& cell = cells_[static_cast<std::size_t>(i)];
     if (!cell.transparent()) painter.fillRect(box, toQColor(cell.backColour()));
     if (!cell.caption().empty()) drawCaption(painter, box, cell);

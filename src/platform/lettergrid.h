@@ -103,7 +103,7 @@ class LetterGrid final : public Graphic {
   // Draws over a cell, after its letter, each time the cell is drawn.
   std::function<void(QPainter&, int, const QRectF&)> onCellPainted;
 
-  void paint(QPainter& painter, const QRect& dirty) const override;
+  void paint(QPainter& painter, const QRegion& dirty) const override;
   int partAt(QPointF point) const override { return cellAt(point); }
   void clickPart(int index) override;
   void moveOverPart(int index) override;

@@ -78,6 +78,24 @@ class FileListWidget final : public QListWidget {
   }
 };
 
+// A sorted list on which Space clicks the item the focus rests on, so a word can be chosen with
+// the keyboard. The arrows only move, since a click asks about the word in a message box.
+class SortedListView final : public QListView {
+ public:
+  using QListView::QListView;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const QModelIndex at = currentIndex();
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier || !at.isValid()) {
+      QListView::keyPressEvent(event);
+      return;
+    }
+    selectionModel()->select(at, QItemSelectionModel::ClearAndSelect);
+    emit clicked(at);
+  }
+};
+
 // An option button whose caption, drawn straight on its form's background, keeps the contrast
 // the light theme gives it there (see colourOn).
 class RadioButton final : public QRadioButton {
@@ -262,7 +280,7 @@ class SortedModel final : public QAbstractListModel {
 };
 
 SortedList::SortedList(Form& form)
-    : Windowed(form, new QListView(&form.canvas())), view_(static_cast<QListView*>(widget_)) {
+    : Windowed(form, new SortedListView(&form.canvas())), view_(static_cast<QListView*>(widget_)) {
   model_ = new SortedModel(view_);
   view_->setModel(model_);
   view_->setUniformItemSizes(true);

@@ -37,7 +37,7 @@ FormScoreControls::FormScoreControls(platform::Form& form)
 FormScore::FormScore(Program& program) : FormOf(program.desktop, "formscore"), program_(program) {}
 
 platform::WindowStyle FormScore::style() const {
-  return {.caption = QStringLiteral("High Scores"),
+  return {.caption = "High Scores",
           .clientWidth = 4125,
           .clientHeight = 3990,
           .left = 2625,

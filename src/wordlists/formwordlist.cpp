@@ -70,7 +70,7 @@ FormWordList::FormWordList(Program& program)
     : FormOf(program.desktop, "formwordlist"), program_(program) {}
 
 platform::WindowStyle FormWordList::style() const {
-  return {.caption = QStringLiteral("Word Lists"),
+  return {.caption = "Word Lists",
           .clientWidth = 6690,
           .clientHeight = 2145,
           .left = 1500,

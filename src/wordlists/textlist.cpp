@@ -19,14 +19,48 @@ std::string_view trimmed(std::string_view line) {
   return line;
 }
 
+// At most this many characters of a refused line are quoted, so a stray long line (a paragraph, a
+// file that is not a list) keeps the message short.
+constexpr std::size_t kQuoted = 30;
+
+// A byte that begins no UTF-8 character here, as in text saved in another encoding.
+bool strayByte(const std::string& ch) {
+  return ch.size() == 1 && static_cast<unsigned char>(ch[0]) >= 128;
+}
+
+// A control character or a stray byte: printed as it is, it would not show, or would act on the
+// terminal or break the message's text.
+bool unshowable(const std::string& ch) {
+  const auto c = static_cast<unsigned char>(ch[0]);
+  return strayByte(ch) || (ch.size() == 1 && (c < 32 || c == 127));
+}
+
+// The line as the message quotes it: its first kQuoted characters, unshowable ones as "?".
+std::string quoted(std::string_view line) {
+  std::string out = "\"";
+  std::size_t count = 0;
+  for (const auto& ch : utf8::characters(line)) {
+    if (++count > kQuoted) {
+      out += "...";
+      break;
+    }
+    out += unshowable(ch) ? "?" : ch;
+  }
+  return out + "\"";
+}
+
 std::string joined(const std::vector<std::string>& characters) {
   std::string out;
   for (const auto& ch : characters) {
     if (!out.empty()) out += ' ';
-    // Blanks and control characters are named, since they would not show.
+    // Blanks, control characters and stray bytes are named, since they would not show.
     if (ch == " ") {
       out += "space";
-    } else if (ch.size() == 1 && static_cast<unsigned char>(ch[0]) < 32) {
+    } else if (strayByte(ch)) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      const auto c = static_cast<unsigned char>(ch[0]);
+      out += std::string("byte 0x") + kHex[c >> 4] + kHex[c & 15];
+    } else if (unshowable(ch)) {
       out += "code " + std::to_string(static_cast<unsigned char>(ch[0]));
     } else {
       out += ch;
@@ -84,7 +118,7 @@ std::string describe(const Refusal& refusal) {
     return out + "a list can hold at most " + std::to_string(listfile::kMaxWords) +
            " words, and the text holds " + std::to_string(refusal.wordsInText);
   }
-  out += "\"" + refusal.word + "\"";
+  out += quoted(refusal.word);
   if (refusal.tooLong) {
     out += " is longer than " + std::to_string(kLongestWord) + " characters";
     if (!refusal.unkept.empty()) out += " and";
@@ -92,6 +126,8 @@ std::string describe(const Refusal& refusal) {
   if (!refusal.unkept.empty()) {
     out += (refusal.unkept.size() == 1 ? " holds a character" : " holds characters");
     out += " a list file cannot keep: " + joined(refusal.unkept);
+    if (std::any_of(refusal.unkept.begin(), refusal.unkept.end(), strayByte))
+      out += " (the text is not UTF-8)";
   }
   return out;
 }

@@ -56,18 +56,36 @@ TEST(TextList, ReadsOneWordALineAndRefusesWhatAListCannotKeep) {
 }
 
 TEST(TextList, SaysWhyEachLineIsRefused) {
-  const textlist::Read read =
-      textlist::readText("ABCDEFGHIJKLM\nICE CREAM\nÉCOLE D'ÉTÉ WINTER\nA\x01\n");
-  ASSERT_EQ(read.refused.size(), 4u);
-  EXPECT_EQ(textlist::describe(read.refused[0]),
-            "line 1: \"ABCDEFGHIJKLM\" is longer than 12 characters");
-  EXPECT_EQ(textlist::describe(read.refused[1]),
-            "line 2: \"ICE CREAM\" holds a character a list file cannot keep: space");
-  EXPECT_EQ(textlist::describe(read.refused[2]),
-            "line 3: \"ÉCOLE D'ÉTÉ WINTER\" is longer than 12 characters and holds characters a "
-            "list file cannot keep: É space");
-  EXPECT_EQ(textlist::describe(read.refused[3]),
-            "line 4: \"A\x01\" holds a character a list file cannot keep: code 1");
+  using namespace std::string_literals;
+  const std::string paragraph(100000, 'A');
+  const struct {
+    std::string line, says;
+  } cases[] = {
+      {"ABCDEFGHIJKLM", "\"ABCDEFGHIJKLM\" is longer than 12 characters"},
+      {"ICE CREAM", "\"ICE CREAM\" holds a character a list file cannot keep: space"},
+      {"ÉCOLE D'ÉTÉ WINTER",
+       "\"ÉCOLE D'ÉTÉ WINTER\" is longer than 12 characters and holds characters a list file "
+       "cannot keep: É space"},
+      // Control characters and the bytes of another encoding are named, and quoted as "?", so
+      // they reach neither the terminal nor a message box.
+      {"A\x01", "\"A?\" holds a character a list file cannot keep: code 1"},
+      {"\x1B[2J", "\"?[2J\" holds a character a list file cannot keep: code 27"},
+      {"caf\xE9",
+       "\"caf?\" holds a character a list file cannot keep: byte 0xE9 (the text is not UTF-8)"},
+      {"\xFF\xFE"s + "c\0a\0t\0"s,
+       "\"??c?a?t?\" holds characters a list file cannot keep: byte 0xFF byte 0xFE code 0 (the "
+       "text is not UTF-8)"},
+      // A stray long line is quoted short.
+      {paragraph, "\"" + paragraph.substr(0, 30) + "...\" is longer than 12 characters"},
+  };
+  std::string text;
+  for (const auto& c : cases) text += c.line + "\n";
+  const textlist::Read read = textlist::readText(text);
+  ASSERT_EQ(read.refused.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(textlist::describe(read.refused[i]),
+              "line " + std::to_string(i + 1) + ": " + cases[i].says);
+  }
 }
 
 TEST(TextList, RefusesOnceTheWordsBeyondAFullList) {

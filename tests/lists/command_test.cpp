@@ -58,6 +58,8 @@ TEST_F(ListsCommand, RefusesAndWritesNothing) {
   write("Birds.old.txt", "OWL\n");
   std::filesystem::create_directories(folder / "lists");
   write("lists/Birds.vlm", "0\r\n");
+  write("huge.txt", "");
+  std::filesystem::resize_file(folder / "huge.txt", std::uintmax_t{65} << 20);
   const std::string dir = "--dir=" + path("lists");
   struct Case {
     std::vector<std::string> args;
@@ -76,7 +78,9 @@ TEST_F(ListsCommand, RefusesAndWritesNothing) {
       {{"import", path("Birds.txt"), dir, "--name", "Birds/Owls"}, "\"Birds/Owls\" cannot name"},
       {{"import", path("Birds.txt"), dir, "--name", ""}, "a list needs a name"},
       {{"import", path("empty.txt"), dir}, "holds no words; nothing was written"},
-      {{"import", path("gone.txt"), dir}, "cannot read " + path("gone.txt")},
+      {{"import", path("gone.txt"), dir}, "cannot read " + path("gone.txt") + ": there is no"},
+      {{"import", path("lists"), dir}, "cannot read " + path("lists") + ": it is a folder"},
+      {{"import", path("huge.txt"), dir}, "cannot read " + path("huge.txt") + ": it is larger"},
       {{"import", path("Birds.txt"), "--dir", path("nowhere")}, "there is no folder"},
       {{"export", path("gone.vlm")}, "cannot read"},
       {{"export", path("bad.txt")}, "The file does not begin with the number of its words."},
@@ -84,6 +88,11 @@ TEST_F(ListsCommand, RefusesAndWritesNothing) {
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.args), 1) << c.says;
     EXPECT_NE(err.find(c.says), std::string::npos) << err;
+  }
+  // Writing over the list being read, by any path to it, would lose the list.
+  for (const char* command : {"export", "worksheet"}) {
+    EXPECT_EQ(run({command, path("lists/Birds.vlm"), "-o", path("lists/../lists/Birds.vlm")}), 2);
+    EXPECT_NE(err.find("-o names the list itself"), std::string::npos) << command << err;
   }
   EXPECT_EQ(read("lists/Birds.vlm"), "0\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "lists"), {}), 1);
@@ -103,6 +112,12 @@ TEST_F(ListsCommand, ExportGivesBackTheWordsThatWereImported) {
   EXPECT_EQ(read("again.txt"), "#1\nANT\nCAT\nCAT\ncat\nzebra\n");
   ASSERT_EQ(run({"import", path("again.txt"), "--name", "Again", "--dir", folder.string()}), 0);
   EXPECT_EQ(read("Again.vlm"), read("Mixed.vlm"));
+
+  // Standard output that takes nothing (a full disk) is not success.
+  std::ostringstream full, e;
+  full.setstate(std::ios::badbit);
+  EXPECT_EQ(lists::run({"export", path("Mixed.vlm")}, full, e, env), 1);
+  EXPECT_NE(e.str().find("cannot write to standard output"), std::string::npos) << e.str();
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <functional>
 
 #include "game_play.h"
 #include "platform/canvas.h"
 #include "platform/colour.h"
+#include "platform/helpviewer.h"
 
 namespace {
 
@@ -17,6 +20,8 @@ QPalette darkPalette() {
   QPalette dark(text, face, face.lighter(150), face.darker(150), face.darker(120), text, Qt::white,
                 QColor(42, 42, 42), face);
   dark.setColor(QPalette::ButtonText, text);
+  // Dark themes give links a light blue, readable on their dark pages.
+  dark.setColor(QPalette::Link, QColor(120, 170, 255));
   return dark;
 }
 
@@ -108,6 +113,29 @@ TEST_F(DarkTheme, TextOnTheThemesOwnColoursKeepsTheThemesColours) {
   EXPECT_EQ(platform::colourOn(platform::kButtonText, yellow), QColor(Qt::black));
   // A plain colour is drawn as chosen.
   EXPECT_EQ(platform::colourOn(0x000000FF, yellow), QColor(255, 0, 0));
+}
+
+TEST_F(DarkTheme, TheHelpPagesLinksKeepTheLightThemesContrastOnTheLightPage) {
+  QApplication::setPalette(darkPalette());
+  platform::HelpViewer viewer;
+  viewer.open(std::string(VELLUMORA_DATA) + "/../Help.Hlp");
+  const QPalette& page = viewer.window()->palette();
+  const QColor back = page.color(QPalette::Base);
+  const double light = platform::contrast(platform::lightPalette().color(QPalette::Link), back);
+  int links = 0;
+  for (QTextBlock block = viewer.window()->document()->begin(); block.isValid();
+       block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      if (!format.isAnchor() || format.anchorHref().isEmpty()) continue;
+      ++links;
+      const QColor drawn = format.hasProperty(QTextFormat::ForegroundBrush)
+                               ? format.foreground().color()
+                               : page.color(QPalette::Text);
+      EXPECT_GE(platform::contrast(drawn, back), light) << it.fragment().text().toStdString();
+    }
+  }
+  EXPECT_GT(links, 10);
 }
 
 }  // namespace

@@ -51,6 +51,27 @@ TEST_F(DialogKeys, SpaceChoosesTheListTheFocusRestsOnEvenALoneOne) {
   EXPECT_EQ(program->form1->THEWORD.caption(), "BADGER");
 }
 
+TEST_F(DialogKeys, SpaceOnAWordOfTheListDoesWhatAClickOnItDoes) {
+  writeList("Small.vlm", {"CAT", "DOG", "EMU"});
+  program->start();
+  services.whenModal([&](platform::Form& shown) {
+    c().File1.clickFile("Small.vlm");
+    shown.window()->activateWindow();
+    c().List1.widget()->setFocus();
+    QApplication::processEvents();
+    // The arrows move without a question; Space asks about the word the focus rests on.
+    keys::press(shown, Qt::Key_Down);
+    expectEditWord(Answer::Yes);
+    expectNewWord("");
+    keys::press(shown, Qt::Key_Space);
+    EXPECT_EQ(c().List1.items(), (Words{"CAT", "EMU"}));
+    EXPECT_EQ(readFile("Small.vlm"), bytesOf({"CAT", "EMU"}));
+    keys::press(shown, Qt::Key_Return);
+  });
+  program->form1->mnuwordlist.click();
+  EXPECT_FALSE(dialog().visible());
+}
+
 TEST_F(DialogKeys, EnterOnAFocusedButtonPressesThatButton) {
   program->start();
   services.whenModal([&](platform::Form&) {

@@ -119,7 +119,7 @@ TEST_F(KeyboardPlay, TheFocusMarkShowsDarkAndLightOverEveryColourAtEveryScale) {
   // Cells over the background, the red, hatched blue, cyan, yellow and magenta shapes, and at the
   // frame.
   const int cells[] = {0, 32, 41, 83, 129, 73, 179};
-  for (const qreal ratio : {1.0, 2.0}) {
+  for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
     for (const int cell : cells) {
       form()->Label1.setCursor(cell);
       focusGrid();

@@ -161,6 +161,13 @@ TEST_F(LetterGrid, AChangeRepaintsOnlyTheCellsItTouches) {
   EXPECT_EQ(changed, (std::vector<int>{0, 0}));
   // The cell and the neighbours whose edges meet it.
   EXPECT_EQ(painted, (std::set<int>{0, 1, 4, 5}));
+
+  // Two changes far apart in one paint repaint each one's cells, not all those between them.
+  painted.clear();
+  grid()(0).setForeColour(0x000000FF);
+  grid()(11).setCaption("B");
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(painted, (std::set<int>{0, 1, 4, 5, 6, 7, 10, 11}));
 }
 
 }  // namespace

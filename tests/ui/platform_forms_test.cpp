@@ -31,7 +31,7 @@ class TestForm final : public platform::FormOf<TestControls> {
  protected:
   platform::WindowStyle style() const override {
     platform::WindowStyle s;
-    s.caption = QString::fromStdString(name());
+    s.caption = name();
     s.clientWidth = 1500;
     s.clientHeight = 1500;
     return s;

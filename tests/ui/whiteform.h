@@ -1,8 +1,6 @@
 // A bare form for the platform layer's drawing tests: a white client area of a given size.
 #pragma once
 
-#include <QString>
-
 #include "platform/form.h"
 
 template <class Controls>
@@ -15,7 +13,7 @@ class WhiteForm final : public platform::FormOf<Controls> {
  protected:
   platform::WindowStyle style() const override {
     platform::WindowStyle s;
-    s.caption = QStringLiteral("Test");
+    s.caption = "Test";
     s.clientWidth = width_;
     s.clientHeight = height_;
     s.backColour = 0x00FFFFFF;
