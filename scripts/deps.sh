@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libgl1-mesa-dev
+  # Tests put the player's input in the window system's queue through Qt's platform interface.
+  qt6-base-private-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev
   fonts-dejavu-core fonts-liberation2

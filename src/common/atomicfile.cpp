@@ -76,12 +76,14 @@ std::string randomSuffix(unsigned attempt) {
   return out;
 }
 
-// Writes the bytes to a file without a name in the folder, then links it under a temporary
-// name, given back in `temp`. -1: the file system has no unnamed files, or linking failed.
-// 0: writing failed. 1: done.
-int writeUnnamed(const std::string& folder, const std::string& bytes, std::string& temp) {
-  const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+// Writes the bytes to a file without a name in the folder, with the permissions given, then links
+// it under a temporary name, given back in `temp`. -1: the file system has no unnamed files, or
+// linking failed. 0: writing failed. 1: done.
+int writeUnnamed(const std::string& folder, const std::string& bytes, mode_t mode,
+                 std::string& temp) {
+  const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (fd < 0) return -1;
+  ::fchmod(fd, mode);
   int result = writeAll(fd, bytes) ? -1 : 0;
   if (result != 0) {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
@@ -102,14 +104,12 @@ int writeUnnamed(const std::string& folder, const std::string& bytes, std::strin
 }
 
 // The same with a named temporary file from the start.
-bool writeNamed(const std::string& folder, const std::string& bytes, std::string& temp) {
+bool writeNamed(const std::string& folder, const std::string& bytes, mode_t mode,
+                std::string& temp) {
   temp = join(folder, std::string(kTempPrefix) + std::string(kSuffix, 'X'));
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
-  // mkstemp creates the file for the owner only; give it the usual permissions of a new file.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
+  ::fchmod(fd, mode);
   bool ok = writeAll(fd, bytes);
   if (::close(fd) != 0) ok = false;
   if (!ok) std::remove(temp.c_str());
@@ -179,10 +179,23 @@ bool exists(const std::string& path) {
 
 bool write(const std::string& path, const std::string& bytes) {
   const std::string folder = folderOf(path);
+  // A file being replaced keeps its permissions, and one the player may not write is left alone,
+  // as opening it for writing would; a new file gets the usual permissions of a new file. Only a
+  // file is ever replaced, never a folder, a device (such as /dev/stdout), a pipe or a socket.
+  struct stat old {};
+  mode_t mode = 0;
+  if (::stat(path.c_str(), &old) == 0) {
+    if (!S_ISREG(old.st_mode) || ::access(path.c_str(), W_OK) != 0) return false;
+    mode = old.st_mode & 0777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
   std::string temp;
-  const int unnamed = writeUnnamed(folder, bytes, temp);
+  const int unnamed = writeUnnamed(folder, bytes, mode, temp);
   if (unnamed == 0) return false;
-  if (unnamed < 0 && !writeNamed(folder, bytes, temp)) return false;
+  if (unnamed < 0 && !writeNamed(folder, bytes, mode, temp)) return false;
   if (std::rename(temp.c_str(), path.c_str()) != 0) {
     std::remove(temp.c_str());
     return false;

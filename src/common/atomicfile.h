@@ -29,9 +29,11 @@ std::string reason(Unreadable why);
 
 // Writes the bytes to a new file beside path, flushes it, then renames it over path and flushes
 // the folder, so a failure at any point leaves the old file whole and a completed write survives
-// a power cut. Returns false, leaving path untouched, on failure. The new file has no name while
-// it is written, where the file system allows; otherwise, and for the moment before the rename,
-// it has a short name of its own that removeLeftovers() recognises, whatever the length of path.
+// a power cut. Returns false, leaving path untouched, on failure, and also for a file that may not
+// be written (no write permission); a file replaced keeps its permissions. The new file has no
+// name while it is written, where the file system allows; otherwise, and for the moment before
+// the rename, it has a short name of its own that removeLeftovers() recognises, whatever the
+// length of path.
 bool write(const std::string& path, const std::string& bytes);
 
 // Removes from the folder the temporary files that writes cut short by a crash or a kill left

@@ -36,6 +36,9 @@ int characterCount(const QString& text) {
   return charactersOf(text, static_cast<int>(text.size()));
 }
 
+CharacterLimit::CharacterLimit(int limit, QLineEdit* edit)
+    : QValidator(edit), limit_(limit), last_(edit->text()) {}
+
 QValidator::State CharacterLimit::validate(QString& input, int& pos) const {
   const QString whole = composed(input);
   if (whole != input) {
@@ -44,9 +47,29 @@ QValidator::State CharacterLimit::validate(QString& input, int& pos) const {
     input = whole;
   }
   if (characterCount(input) > limit_) {
-    input.truncate(unitsOf(input, limit_));
-    pos = std::min(pos, static_cast<int>(input.size()));
+    // What changed lies between the text kept before it and the text kept after it; of that, only
+    // as many characters as fit are taken. No surrogate pair is split.
+    const int most = static_cast<int>(std::min(last_.size(), input.size()));
+    int head = 0;
+    while (head < most && last_.at(head) == input.at(head)) ++head;
+    if (head > 0 && input.at(head - 1).isHighSurrogate()) --head;
+    int tail = 0;
+    while (tail < most - head &&
+           last_.at(last_.size() - 1 - tail) == input.at(input.size() - 1 - tail))
+      ++tail;
+    if (tail > 0 && input.at(input.size() - tail).isLowSurrogate()) --tail;
+    const QString before = input.left(head), after = input.right(tail);
+    const QString added = input.mid(head, input.size() - head - tail);
+    const int room = std::max(0, limit_ - characterCount(before) - characterCount(after));
+    input = before + added.left(unitsOf(added, room)) + after;
+    pos = static_cast<int>(before.size()) + unitsOf(added, room);
+    // Should the text kept still be too long, its end goes.
+    if (characterCount(input) > limit_) {
+      input.truncate(unitsOf(input, limit_));
+      pos = std::min(pos, static_cast<int>(input.size()));
+    }
   }
+  last_ = input;
   return Acceptable;
 }
 

@@ -2,6 +2,7 @@
 // UTF-16 units, so an emoji is one character and a decomposed "é" becomes one.
 #pragma once
 
+#include <QLineEdit>
 #include <QString>
 #include <QValidator>
 
@@ -17,16 +18,18 @@ int unitsOf(const QString& text, int characters);
 // The number of characters before the UTF-16 position.
 int charactersOf(const QString& text, int units);
 
-// Keeps a line edit's text composed and at most `limit` characters long. A keystroke beyond the
-// limit is refused; a longer text pasted or set is cut at the limit, as Qt's own length limit
-// does, but counting characters.
+// Keeps a line edit's text composed and at most `limit` characters long. As with Qt's own length
+// limit, but counting characters, the text already there stays: a keystroke beyond the limit is
+// refused, and of a text pasted or set only what fits is taken.
 class CharacterLimit final : public QValidator {
  public:
-  CharacterLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+  CharacterLimit(int limit, QLineEdit* edit);
   State validate(QString& input, int& pos) const override;
 
  private:
   int limit_;
+  // The text last accepted, against which a change is told from the text that was there.
+  mutable QString last_;
 };
 
 }  // namespace platform

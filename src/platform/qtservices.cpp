@@ -16,6 +16,17 @@
 
 namespace platform {
 
+namespace {
+
+// The window a box is shown over. A hidden window may be one that is about to be deleted, which
+// would take a box parented to it along while the box is still open: such a box gets no parent.
+QWidget* owner() {
+  QWidget* window = QApplication::activeWindow();
+  return window && window->isVisible() ? window : nullptr;
+}
+
+}  // namespace
+
 QtServices::QtServices() = default;
 QtServices::~QtServices() = default;
 
@@ -24,15 +35,17 @@ Answer QtServices::messageBox(const std::string& text, Buttons buttons, Icon ico
   QMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
                   QString::fromStdString(title), QString::fromStdString(text),
                   buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                  QApplication::activeWindow());
+                  owner());
   box.setTextFormat(Qt::PlainText);
+  // Enter gives the first button's answer, Yes, whatever order the platform lays them out in.
+  if (buttons == Buttons::YesNo) box.setDefaultButton(QMessageBox::Yes);
   const int answer = box.exec();
   if (buttons == Buttons::Ok) return Answer::Ok;
   return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
 std::string QtServices::inputBox(const std::string& prompt, const std::string& title) {
-  QInputDialog dialog(QApplication::activeWindow());
+  QInputDialog dialog(owner());
   dialog.setWindowTitle(QString::fromStdString(title));
   dialog.setLabelText(QString::fromStdString(prompt));
   dialog.setInputMode(QInputDialog::TextInput);
@@ -42,7 +55,7 @@ std::string QtServices::inputBox(const std::string& prompt, const std::string& t
 }
 
 std::optional<std::int32_t> QtServices::chooseColour(std::int32_t initial) {
-  const QColor chosen = QColorDialog::getColor(toQColor(initial), QApplication::activeWindow());
+  const QColor chosen = QColorDialog::getColor(toQColor(initial), owner());
   if (!chosen.isValid()) return std::nullopt;
   return fromQColor(chosen);
 }

@@ -22,9 +22,12 @@ constexpr qint64 kLargestFile = 16 << 20;
 
 void playWaveAndWait(const std::string& fileName, const std::function<SoundOutput*()>& outputOf,
                      const std::function<void()>& beep, SoundBound bound) {
-  QFile in(QFileInfo(QDir::current(), QString::fromStdString(fileName)).absoluteFilePath());
+  const QFileInfo info(QDir::current(), QString::fromStdString(fileName));
+  QFile in(info.absoluteFilePath());
   QByteArray bytes;
-  if (in.size() <= kLargestFile && in.open(QIODevice::ReadOnly)) bytes = in.readAll();
+  // Only a file is read: opening a pipe would wait for a writer, and a device may never end.
+  if (info.isFile() && info.size() <= kLargestFile && in.open(QIODevice::ReadOnly))
+    bytes = in.readAll();
   const std::optional<wavefile::Wave> wave =
       wavefile::decode(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (!wave) {

@@ -13,8 +13,9 @@ constexpr const char* kNamePrompt =
     "Enter Your Name";
 
 constexpr const char* kSaveFailed =
-    "Your high score could not be saved: the file \"scores.dat\" could not be written.\n"
-    "The high-score table is unchanged and the game goes on. Choose Exit again to retry.";
+    "Your high score could not be saved: the file \"scores.dat\" could not be written, and the "
+    "high-score table is unchanged.\nEnd the game without keeping your score? Choose No to go back "
+    "to the game and try Exit again.";
 
 std::string readFailed(atomicfile::Unreadable why) {
   return "The high-score table could not be read: the file \"scores.dat\" could not be opened (" +
@@ -55,7 +56,11 @@ void EndGame(Program& program) {
   const scorefile::Table updated = scorefile::insert(table, *place, std::move(name), score);
   // The old file is replaced only once the new one is complete: a failed save keeps it whole.
   if (!atomicfile::write(scorefile::kFileName, scorefile::encode(updated))) {
-    program.desktop.msgBox(kSaveFailed, platform::Buttons::Ok, platform::Icon::Exclamation);
+    // A failure that never clears (a full disk, a read-only folder) must not trap the player:
+    // Yes, the default, ends the game without the score; No goes back to the game to retry.
+    if (program.desktop.msgBox(kSaveFailed, platform::Buttons::YesNo,
+                               platform::Icon::Exclamation) == platform::Answer::Yes)
+      program.desktop.end();
     return;
   }
 

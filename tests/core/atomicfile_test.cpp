@@ -52,10 +52,18 @@ TEST_F(AtomicFile, WriteCreatesAndReplacesWholeFiles) {
 TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileAlone) {
   EXPECT_FALSE(atomicfile::write(at("missing/color.cfg"), "x"));
 
-  // A directory cannot be replaced by a file.
+  // A directory cannot be replaced by a file, nor can a pipe or a device, also through a link.
   fs::create_directory(at("taken"));
   EXPECT_FALSE(atomicfile::write(at("taken"), "x"));
   EXPECT_TRUE(fs::is_directory(at("taken")));
+  ASSERT_EQ(::mkfifo(at("pipe").c_str(), 0644), 0);
+  EXPECT_FALSE(atomicfile::write(at("pipe"), "x"));
+  EXPECT_TRUE(fs::is_fifo(at("pipe")));
+  fs::create_symlink("/dev/null", at("null"));
+  EXPECT_FALSE(atomicfile::write(at("null"), "x"));
+  EXPECT_TRUE(fs::is_symlink(at("null")));
+  fs::remove(at("pipe"));
+  fs::remove(at("null"));
 
   // A write cut short part-way: the file-size limit stops it even for root.
   const std::string path = at("color.cfg");
@@ -152,6 +160,42 @@ TEST_F(AtomicFile, TheNewFileGetsTheUsualPermissionsOfANewFile) {
   struct stat info {};
   ASSERT_EQ(::stat(at("color.cfg").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0644u);
+}
+
+TEST_F(AtomicFile, AReplacedFileKeepsItsPermissions) {
+  const std::string path = at("scores.dat");
+  for (const mode_t mode : {0600u, 0640u, 0664u, 0606u}) {
+    ASSERT_TRUE(atomicfile::write(path, "old"));
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    ASSERT_TRUE(atomicfile::write(path, "new"));
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, mode) << std::oct << mode;
+  }
+}
+
+// A file the player has made read-only is not replaced: the write fails as opening it would.
+// Root may write any file, so the check runs as an ordinary user.
+TEST_F(AtomicFile, AFileThatMayNotBeWrittenIsLeftAlone) {
+  const std::string path = at("My List.vlm");
+  ASSERT_TRUE(atomicfile::write(path, "old"));
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() == 0 && (::chown(dir_.c_str(), kNobody, kNobody) != 0 ||
+                             ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+      std::_Exit(10);
+    if (atomicfile::write(path, "new")) std::_Exit(1);
+    if (atomicfile::read(path) != "old") std::_Exit(2);
+    if (names() != std::vector<std::string>{"My List.vlm"}) std::_Exit(3);
+    std::_Exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: replaced, 2: changed, 3: litter, 10: no ordinary user";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The click sound: what reaches the audio output, how long the game waits for it, the default
 // sound for a file that cannot be played, and the sound module opened only when first used.
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -147,7 +149,10 @@ TEST_F(ClickSound, AFileThatCannotBePlayedGetsTheDefaultSound) {
   writeFile("noise.wav", "RIFF\x04\0\0\0WAVE");
   writeFile("mp3.wav", "ID3\x03");
   std::filesystem::create_directory(folder / "folder.wav");
-  for (const char* name : {"missing.wav", "noise.wav", "mp3.wav", "folder.wav"}) {
+  ASSERT_EQ(::mkfifo((folder / "pipe.wav").c_str(), 0644), 0);        // opening it would wait
+  std::filesystem::create_symlink("/dev/zero", folder / "zero.wav");  // reading it never ends
+  for (const char* name :
+       {"missing.wav", "noise.wav", "mp3.wav", "folder.wav", "pipe.wav", "zero.wav"}) {
     beeps = 0;
     EXPECT_LT(play(name), 50) << name << ": nothing is waited for";
     EXPECT_EQ(beeps, 1) << name;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "game_play.h"
+#include "platform/characterlimit.h"
 
 namespace {
 
@@ -44,6 +45,22 @@ TEST_F(OwnWordText, TheBoxKeepsTwelveCharactersComposed) {
     type(box, c.typed);
     EXPECT_EQ(box.text(), c.kept);
   }
+  // In a full box a keystroke is refused, wherever the cursor stands: the text stays whole.
+  for (const QString& full : {QStringLiteral("ABCDEFGHIJKL"), smile.repeated(12)}) {
+    for (const int at : {0, 5}) {
+      box.setText(full.toStdString());
+      edit(box)->setCursorPosition(platform::unitsOf(full, at));
+      type(box, QStringLiteral("Z"));
+      EXPECT_EQ(box.text(), full.toStdString()) << at;
+    }
+  }
+  // Pasted in the middle, only what fits is taken, and the text after the cursor stays.
+  box.setText("ABCDEFGHIJ");
+  edit(box)->setCursorPosition(4);
+  edit(box)->insert(smile.repeated(5));
+  EXPECT_EQ(box.text(), ("ABCD" + smile.repeated(2) + "EFGHIJ").toStdString());
+  EXPECT_EQ(box.selectionStart(), 6);
+
   // Pasted or set text is cut at twelve characters as well.
   box.setText("");
   edit(box)->insert(smile.repeated(20));

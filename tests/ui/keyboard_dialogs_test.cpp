@@ -141,23 +141,35 @@ TEST(HelpViewerKeys, EscapeClosesTheViewer) {
   EXPECT_FALSE(viewer.window()->isVisible());
 }
 
-TEST(AboutBoxKeys, EscapeAndEnterCloseAMessageBoxWithOneButton) {
+namespace {
+
+// Shows a message box of the game's own services and presses the key as soon as it is up.
+Answer pressInMessageBox(Qt::Key key, const std::string& text, Buttons buttons) {
   // Windows of earlier tests still waiting to be deleted must not become the box's parent.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   platform::QtServices services;
-  for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
-    bool pressed = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || pressed) return;
-      pressed = true;
-      QTest::keyClick(box, key);
-    });
-    poll.start(1);
-    EXPECT_EQ(services.messageBox("Vellumora\nVersion 1.00", Buttons::Ok, platform::Icon::None,
-                                  "lumenquill"),
-              Answer::Ok);
-    EXPECT_TRUE(pressed);
-  }
+  bool pressed = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || pressed) return;
+    pressed = true;
+    QTest::keyClick(box, key);
+  });
+  poll.start(1);
+  const Answer answer = services.messageBox(text, buttons, platform::Icon::None, "lumenquill");
+  EXPECT_TRUE(pressed);
+  return answer;
+}
+
+}  // namespace
+
+TEST(AboutBoxKeys, EscapeAndEnterCloseAMessageBoxWithOneButton) {
+  for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return})
+    EXPECT_EQ(pressInMessageBox(key, "Vellumora\nVersion 1.00", Buttons::Ok), Answer::Ok);
+}
+
+TEST(QuestionBoxKeys, EnterAnswersYesAndEscapeNo) {
+  EXPECT_EQ(pressInMessageBox(Qt::Key_Return, "End the game?", Buttons::YesNo), Answer::Yes);
+  EXPECT_EQ(pressInMessageBox(Qt::Key_Escape, "End the game?", Buttons::YesNo), Answer::No);
 }

@@ -1,14 +1,13 @@
 // Leaving the game: a score that earns a place is saved with the player's name and the high-score
 // window is left on screen; one that does not ends the program at once.
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QWidget>
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <optional>
 
+#include "filesizelimit.h"
 #include "fixture.h"
 #include "platform/canvas.h"
 #include "scores/scorefile.h"
@@ -16,12 +15,16 @@
 namespace {
 
 namespace fs = std::filesystem;
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
 
 const std::string kPrompt = "CONGRATULATIONS!  You Have A High Score\nEnter Your Name";
 const std::string kTitle = "lumenquill";
 const std::string kSaveFailed =
-    "Your high score could not be saved: the file \"scores.dat\" could not be written.\n"
-    "The high-score table is unchanged and the game goes on. Choose Exit again to retry.";
+    "Your high score could not be saved: the file \"scores.dat\" could not be written, and the "
+    "high-score table is unchanged.\nEnd the game without keeping your score? Choose No to go back "
+    "to the game and try Exit again.";
 
 const std::string kRanked =
     "\"P1\",9\r\n\"P2\",7\r\n\"P3\",7\r\n\"P4\",5\r\n\"P5\",4\r\n"
@@ -194,48 +197,49 @@ TEST_F(EndGame, AnOpenHighScoreWindowKeepsItsTableAndOnlyGainsOK) {
   EXPECT_FALSE(program->form1.loaded());
 }
 
-// Makes every write past `bytes` fail, as a full disk does, even for root.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_);
-  }
+TEST_F(EndGame, AFailedSaveKeepsTheOldTableAndAsksWhetherToEndWithoutTheScore) {
+  // Yes, the default answer, ends the game; No goes back to it, and the next Exit saves.
+  for (const bool fromDialog : {false, true}) {
+    for (const Answer answer : {Answer::Yes, Answer::No}) {
+      SCOPED_TRACE(std::string(answer == Answer::Yes ? "Yes" : "No") +
+                   (fromDialog ? ", Exit of the word-list dialog" : ""));
+      fs::remove(folder / "scores.dat");
+      copyData("scores.dat");
+      const std::string old = readFile("scores.dat");
+      play("20");
+      const auto exit = [&] {
+        if (fromDialog)
+          program->formwordlist->Command2.click();
+        else
+          exitGame();
+      };
+      services.expectInput(kPrompt, kTitle, "Ada");
+      services.expectMessage(kSaveFailed, kTitle, Buttons::YesNo, Icon::Exclamation, answer);
+      {
+        const FileSizeLimit full(16);  // as a full disk does, even for root
+        exit();
+      }
+      services.verify();
+      EXPECT_EQ(readFile("scores.dat"), old);
+      EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+          << "a temporary file was left behind";
+      EXPECT_FALSE(program->formscore.loaded());
+      EXPECT_TRUE(program->form1.loaded());
+      if (answer == Answer::Yes) {
+        EXPECT_TRUE(program->desktop.ended());
+        continue;
+      }
+      EXPECT_FALSE(program->desktop.ended());
+      EXPECT_TRUE(program->form1.visible());
 
- private:
-  rlimit saved_{};
-  void (*previous_)(int) = nullptr;
-};
-
-TEST_F(EndGame, AFailedSaveKeepsTheOldTableTellsThePlayerAndReturnsToTheGame) {
-  copyData("scores.dat");
-  const std::string old = readFile("scores.dat");
-  play("20");
-  services.expectInput(kPrompt, kTitle, "Ada");
-  services.expectMessage(kSaveFailed, kTitle, platform::Buttons::Ok, platform::Icon::Exclamation);
-  {
-    FileSizeLimit full(16);
-    exitGame();
+      // The score is still in play: the next Exit saves it.
+      services.expectInput(kPrompt, kTitle, "Ada");
+      exit();
+      EXPECT_NE(readFile("scores.dat").find("\"Ada\",20"), std::string::npos);
+      EXPECT_TRUE(program->formscore.visible());
+      EXPECT_FALSE(program->desktop.ended());
+    }
   }
-  EXPECT_EQ(readFile("scores.dat"), old);
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
-      << "a temporary file was left behind";
-  EXPECT_TRUE(program->form1.visible());
-  EXPECT_FALSE(program->formscore.loaded());
-  EXPECT_FALSE(services.ended());
-
-  // The score is still in play: the next Exit saves it.
-  services.expectInput(kPrompt, kTitle, "Ada");
-  exitGame();
-  EXPECT_NE(readFile("scores.dat").find("\"Ada\",20"), std::string::npos);
-  EXPECT_TRUE(program->formscore.visible());
 }
 
 TEST_F(EndGame, ATableThatCannotBeReadIsLeftAloneAndExitStillEndsTheGame) {

@@ -83,4 +83,27 @@ TEST_F(WindowActivation, AClosingMessageBoxDealsNothing) {
   EXPECT_EQ(dealCounter.deals, 1);
 }
 
+// A box shown while the window system still names as active a hidden window about to be deleted,
+// as the windows of unloaded forms are, must not go down with that window.
+TEST_F(WindowActivation, ABoxOutlivesTheHiddenWindowOfAnUnloadedForm) {
+  program->start();
+  program->formscore.show();
+  program->formscore->Command1.click();
+  program.reset();  // every window hidden, to be deleted
+  QCoreApplication::processEvents();
+  ASSERT_NE(QApplication::activeWindow(), nullptr);
+  ASSERT_FALSE(QApplication::activeWindow()->isVisible());
+
+  platform::QtServices real;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) box->close();
+  });
+  poll.start(5);
+  EXPECT_EQ(real.inputBox("Enter Word", "New Word"), "");
+  EXPECT_EQ(
+      real.messageBox("Edit Word?", platform::Buttons::YesNo, platform::Icon::None, "Word Edit"),
+      platform::Answer::No);
+}
+
 }  // namespace
