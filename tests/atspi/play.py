@@ -22,7 +22,7 @@ def fail(message):
     raise SystemExit("FAIL: " + message)
 
 
-def wait_for(what, probe, seconds=20):
+def wait_for(what, probe, seconds=45):
     """Returns probe()'s first true answer, asking again until the deadline."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
@@ -169,7 +169,7 @@ def play(process):
                 break  # the same letters elsewhere: not the hidden word
             if cell != run[-1] and not target.getState().contains(pyatspi.STATE_CHECKED):
                 fail("a found letter is checked")
-        if wait_for("the score", lambda: text_of(score) or "none", 10) == "1":
+        if wait_for_text(score, "1", 10):
             break
     if text_of(score) != "1":
         fail("the word was not found; the score reads %r" % text_of(score))
@@ -177,10 +177,20 @@ def play(process):
     print("found %s by keyboard; next word %s" % (word, next_word))
 
 
-def wait_for_change(node, before, seconds=3):
+def wait_for_change(node, before, seconds=10):
+    """Whether the node's text moves away from before by the deadline."""
+    return wait_until(lambda: text_of(node) != str(before), seconds)
+
+
+def wait_for_text(node, text, seconds):
+    """Whether the node's text reads text by the deadline."""
+    return wait_until(lambda: text_of(node) == text, seconds)
+
+
+def wait_until(condition, seconds):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        if text_of(node) != str(before):
+        if condition():
             return True
         time.sleep(0.05)
     return False

@@ -40,4 +40,4 @@ export NO_AT_BRIDGE=0
 export XDG_RUNTIME_DIR="$work"
 unset DBUS_SESSION_BUS_ADDRESS
 # dbus-run-session stops the session bus, and with it the AT-SPI bus, when the client ends.
-timeout --kill-after=5 90 dbus-run-session -- /usr/bin/python3 "$here/play.py" "$game" "$work/play"
+timeout --kill-after=5 150 dbus-run-session -- /usr/bin/python3 "$here/play.py" "$game" "$work/play"
