@@ -14,15 +14,9 @@ using platform::Buttons;
 using platform::Icon;
 using platform::ShapeKind;
 
-namespace {
-
-constexpr std::size_t kMaxWordLength = 12;
-
-std::string quoted(const std::string& name) {
+std::string FormWordList::quoted(const std::string& name) {
   return "\"" + name + "\"";
 }
-
-}  // namespace
 
 FormWordListControls::FormWordListControls(platform::Form& form)
     : Shape1(form),
@@ -148,7 +142,7 @@ void FormWordList::File1_Click() {
 std::string FormWordList::enterWord(const std::string& prompt) {
   for (;;) {
     std::string word = utf8::toUpper(desktop().inputBox(prompt, "New Word"));
-    if (utf8::length(word) > kMaxWordLength) {
+    if (utf8::length(word) > listfile::kLongestWord) {
       desktop().msgBox("Sorry, Word Must Be Shorter (12 Characters)");
       continue;
     }

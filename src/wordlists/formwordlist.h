@@ -49,6 +49,8 @@ class FormWordList final : public platform::FormOf<FormWordListControls> {
   std::string enterWord(const std::string& prompt);
   // Makes a list of a text file's words, one word a line, under a name the player gives.
   void importTextFile(const std::string& path);
+  // A file name as the dialog's messages quote it.
+  static std::string quoted(const std::string& name);
   // Empties List1 and forgets which file it came from.
   void dropList();
 

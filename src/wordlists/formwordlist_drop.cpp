@@ -18,10 +18,6 @@ namespace {
 // A message box stays readable: the first refused lines, then how many more there are.
 constexpr std::size_t kRefusalsShown = 10;
 
-std::string quoted(const std::string& name) {
-  return "\"" + name + "\"";
-}
-
 std::string refusedLines(const textlist::Read& read) {
   std::string lines;
   const std::size_t shown = std::min(read.refused.size(), kRefusalsShown);

@@ -1,6 +1,7 @@
 // Word-list files: a count line, then one scrambled word per line as a quoted text field.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ namespace listfile {
 constexpr std::uint64_t kSeed = 0x56454C4C554D4F52ull;
 // The count is a 16-bit signed number: a list holds at most this many words.
 constexpr int kMaxWords = 32767;
+// The longest word, in characters, that the word-list dialog and every import from text let a
+// list take.
+constexpr std::size_t kLongestWord = 12;
 
 // The scrambling alphabet: codes 35 to 126. Every other character is dropped when writing and
 // skipped when reading, and draws no key.

@@ -91,7 +91,7 @@ Read readText(std::string_view text) {
     Refusal refusal;
     refusal.line = lineNo;
     refusal.word = std::string(line);
-    refusal.tooLong = utf8::length(line) > kLongestWord;
+    refusal.tooLong = utf8::length(line) > listfile::kLongestWord;
     refusal.unkept = listfile::unkeptCharacters(line);
     if (refusal.tooLong || !refusal.unkept.empty()) {
       result.refused.push_back(std::move(refusal));
@@ -120,7 +120,7 @@ std::string describe(const Refusal& refusal) {
   }
   out += quoted(refusal.word);
   if (refusal.tooLong) {
-    out += " is longer than " + std::to_string(kLongestWord) + " characters";
+    out += " is longer than " + std::to_string(listfile::kLongestWord) + " characters";
     if (!refusal.unkept.empty()) out += " and";
   }
   if (!refusal.unkept.empty()) {

@@ -10,14 +10,11 @@
 
 namespace textlist {
 
-// The longest word a list made from text may hold, as the word-list dialog allows.
-constexpr std::size_t kLongestWord = 12;
-
 // Why a line was refused. A line may be too long and hold unkept characters at once.
 struct Refusal {
   std::size_t line = 0;             // counted from 1
   std::string word;                 // the line as read, trimmed
-  bool tooLong = false;             // more than kLongestWord characters
+  bool tooLong = false;             // more than listfile::kLongestWord characters
   std::vector<std::string> unkept;  // characters a list file cannot keep
   std::size_t wordsInText = 0;      // set when the line is the first beyond a full list
 };
@@ -30,8 +27,8 @@ struct Read {
 
 // Reads UTF-8 text with or without a byte-order mark, lines ended by LF or CR LF. Blank lines are
 // skipped and spaces and tabs around a word trimmed; every other word is kept as written. Refused:
-// a word longer than kLongestWord characters, a word holding characters a list file cannot keep,
-// and, once, the first word beyond the most a list can hold.
+// a word longer than listfile::kLongestWord characters, a word holding characters a list file
+// cannot keep, and, once, the first word beyond the most a list can hold.
 Read readText(std::string_view text);
 
 // One sentence for a refused line, beginning with its line number.
