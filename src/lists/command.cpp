@@ -90,14 +90,21 @@ std::string quoted(const std::string& s) {
 // Says that a file atomicfile::read refused cannot be read, and why where that is known.
 std::string unreadable(const std::string& path) {
   const std::string said = "cannot read " + path;
-  std::error_code ec;
-  const fs::file_status status = fs::status(path, ec);
-  if (!fs::exists(status)) return said + ": there is no such file";
-  if (fs::is_directory(status)) return said + ": it is a folder";
-  if (!fs::is_regular_file(status)) return said + ": it is not a regular file";
-  const std::uintmax_t size = fs::file_size(path, ec);
-  if (!ec && size > atomicfile::kLargestRead)
-    return said + ": it is larger than " + std::to_string(atomicfile::kLargestRead >> 20) + " MiB";
+  switch (atomicfile::whyUnreadable(path)) {
+    case atomicfile::Unreadable::Missing:
+    case atomicfile::Unreadable::BrokenLink:
+      return said + ": there is no such file";
+    case atomicfile::Unreadable::Folder:
+      return said + ": it is a folder";
+    case atomicfile::Unreadable::NotAFile:
+      return said + ": it is not a regular file";
+    case atomicfile::Unreadable::TooLarge:
+      return said + ": it is larger than " + std::to_string(atomicfile::kLargestRead >> 20) +
+             " MiB";
+    case atomicfile::Unreadable::NoPermission:
+    case atomicfile::Unreadable::Failed:
+      break;
+  }
   return said;
 }
 
