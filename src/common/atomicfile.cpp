@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string_view>
 
+#include "common/random.h"
+
 namespace atomicfile {
 namespace {
 
@@ -65,14 +67,13 @@ bool writeAll(int fd, const std::string& bytes) {
 }
 
 std::string randomSuffix(unsigned attempt) {
-  auto seed =
+  rnd::Generator random(
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-      (static_cast<std::uint64_t>(::getpid()) << 32) ^ (attempt * 0x9E3779B97F4A7C15ull);
+      (static_cast<std::uint64_t>(::getpid()) << 32) ^ (attempt * 0x9E3779B97F4A7C15ull));
   std::string out;
-  for (std::size_t i = 0; i < kSuffix; ++i) {
-    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
-    out += kSuffixChars[(seed >> 33) % kSuffixChars.size()];
-  }
+  for (std::size_t i = 0; i < kSuffix; ++i)
+    out += kSuffixChars[static_cast<std::size_t>(
+        rnd::below(random, static_cast<int>(kSuffixChars.size())))];
   return out;
 }
 
