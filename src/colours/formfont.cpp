@@ -126,10 +126,11 @@ void FormFont::Command1_Click() {
   }
 
   const std::string bytes = colourfile::encode(c.color2.caption(), c.color3.caption());
-  if (!atomicfile::read(colourfile::kFileName) && atomicfile::exists(colourfile::kFileName)) {
+  atomicfile::Unreadable why{};
+  if (!atomicfile::read(colourfile::kFileName, why) && atomicfile::present(why)) {
     // What is held stands in for colours that could not be read: never write it over them.
     desktop().msgBox("The colors were not saved: the file \"color.cfg\" could not be opened (" +
-                         atomicfile::reason(atomicfile::whyUnreadable(colourfile::kFileName)) +
+                         atomicfile::reason(why) +
                          "), and saving would replace the colors it holds.\nThey are used only "
                          "until the next word list starts.",
                      platform::Buttons::Ok, platform::Icon::Exclamation);

@@ -10,12 +10,13 @@
 // held text is that value's. One that is there but cannot be read gives the defaults too, and
 // the player is told; the colours dialog's OK then leaves it alone.
 void LoadColourSettings(Program& program) {
-  const std::optional<std::string> bytes = atomicfile::read(colourfile::kFileName);
-  if (!bytes && atomicfile::exists(colourfile::kFileName)) {
+  atomicfile::Unreadable why{};
+  const std::optional<std::string> bytes = atomicfile::read(colourfile::kFileName, why);
+  if (!bytes && atomicfile::present(why)) {
     program.desktop.msgBox(
         "The colors could not be read: the file \"color.cfg\" could not be "
         "opened (" +
-            atomicfile::reason(atomicfile::whyUnreadable(colourfile::kFileName)) +
+            atomicfile::reason(why) +
             ").\nThe default colors are used, and the file is left as it is.",
         platform::Buttons::Ok, platform::Icon::Exclamation);
     if (program.desktop.ended() || !program.form1.loaded()) return;

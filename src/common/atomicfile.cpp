@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string_view>
 
+#include "common/random.h"
+
 namespace atomicfile {
 namespace {
 
@@ -65,14 +67,13 @@ bool writeAll(int fd, const std::string& bytes) {
 }
 
 std::string randomSuffix(unsigned attempt) {
-  auto seed =
+  rnd::Generator random(
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-      (static_cast<std::uint64_t>(::getpid()) << 32) ^ (attempt * 0x9E3779B97F4A7C15ull);
+      (static_cast<std::uint64_t>(::getpid()) << 32) ^ (attempt * 0x9E3779B97F4A7C15ull));
   std::string out;
-  for (std::size_t i = 0; i < kSuffix; ++i) {
-    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
-    out += kSuffixChars[(seed >> 33) % kSuffixChars.size()];
-  }
+  for (std::size_t i = 0; i < kSuffix; ++i)
+    out += kSuffixChars[static_cast<std::size_t>(
+        rnd::below(random, static_cast<int>(kSuffixChars.size())))];
   return out;
 }
 
@@ -126,30 +127,39 @@ void syncFolder(const std::string& folder) {
 
 }  // namespace
 
-std::optional<std::string> read(const std::string& path, std::size_t maxBytes) {
+std::optional<std::string> read(const std::string& path, Unreadable& why, std::size_t maxBytes) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  if (static_cast<std::size_t>(info.st_size) > maxBytes) return std::nullopt;
+  if (::stat(path.c_str(), &info) != 0) {
+    why = ::lstat(path.c_str(), &info) == 0 ? Unreadable::BrokenLink : Unreadable::Missing;
+    return std::nullopt;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    why = S_ISDIR(info.st_mode) ? Unreadable::Folder : Unreadable::NotAFile;
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (!in) {
+    why = ::access(path.c_str(), R_OK) != 0 ? Unreadable::NoPermission : Unreadable::Failed;
+    return std::nullopt;
+  }
+  if (static_cast<std::size_t>(info.st_size) > maxBytes) {
+    why = Unreadable::TooLarge;
+    return std::nullopt;
+  }
   std::string bytes;
   bytes.resize(static_cast<std::size_t>(info.st_size));
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) return std::nullopt;
+  if (in.bad()) {
+    why = Unreadable::Failed;
+    return std::nullopt;
+  }
   return bytes;
 }
 
-Unreadable whyUnreadable(const std::string& path, std::size_t maxBytes) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) {
-    return ::lstat(path.c_str(), &info) == 0 ? Unreadable::BrokenLink : Unreadable::Missing;
-  }
-  if (S_ISDIR(info.st_mode)) return Unreadable::Folder;
-  if (!S_ISREG(info.st_mode)) return Unreadable::NotAFile;
-  if (::access(path.c_str(), R_OK) != 0) return Unreadable::NoPermission;
-  if (static_cast<std::size_t>(info.st_size) > maxBytes) return Unreadable::TooLarge;
-  return Unreadable::Failed;
+std::optional<std::string> read(const std::string& path, std::size_t maxBytes) {
+  Unreadable why{};
+  return read(path, why, maxBytes);
 }
 
 std::string reason(Unreadable why) {

@@ -9,11 +9,7 @@ namespace atomicfile {
 // The largest file read by default.
 constexpr std::size_t kLargestRead = 64u << 20;
 
-// The file's bytes, or nullopt when it is missing or cannot be read. Files larger than
-// maxBytes are refused as well, so a stray huge file cannot exhaust memory.
-std::optional<std::string> read(const std::string& path, std::size_t maxBytes = kLargestRead);
-
-// Why read() refuses a path, looked at once it has.
+// Why read() refuses a path.
 enum class Unreadable {
   Missing,       // nothing of that name
   BrokenLink,    // a symbolic link to nothing
@@ -23,7 +19,17 @@ enum class Unreadable {
   TooLarge,      // larger than maxBytes
   Failed,        // the system reported another failure while reading
 };
-Unreadable whyUnreadable(const std::string& path, std::size_t maxBytes = 64u << 20);
+
+// The file's bytes, or nullopt when it is missing or cannot be read, with the reason put in why.
+// Files larger than maxBytes are refused as well, so a stray huge file cannot exhaust memory.
+std::optional<std::string> read(const std::string& path, Unreadable& why,
+                                std::size_t maxBytes = kLargestRead);
+std::optional<std::string> read(const std::string& path, std::size_t maxBytes = kLargestRead);
+
+// Whether something stands under the name read() refused, as exists() would say.
+inline bool present(Unreadable why) {
+  return why != Unreadable::Missing && why != Unreadable::BrokenLink;
+}
 // The reason as the end of a sentence for the player, such as "it is a folder, not a file".
 std::string reason(Unreadable why);
 

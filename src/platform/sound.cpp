@@ -4,32 +4,27 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
-#include <QFileInfo>
 #include <QLibrary>
 #include <QTimer>
 #include <algorithm>
 #include <optional>
+
+#include "common/atomicfile.h"
 
 namespace platform {
 
 namespace {
 
 // Larger files are not played: a few seconds of sound fit well below this.
-constexpr qint64 kLargestFile = 16 << 20;
+constexpr std::size_t kLargestFile = 16 << 20;
 
 }  // namespace
 
 void playWaveAndWait(const std::string& fileName, const std::function<SoundOutput*()>& outputOf,
                      const std::function<void()>& beep, SoundBound bound) {
-  const QFileInfo info(QDir::current(), QString::fromStdString(fileName));
-  QFile in(info.absoluteFilePath());
-  QByteArray bytes;
   // Only a file is read: opening a pipe would wait for a writer, and a device may never end.
-  if (info.isFile() && info.size() <= kLargestFile && in.open(QIODevice::ReadOnly))
-    bytes = in.readAll();
-  const std::optional<wavefile::Wave> wave =
-      wavefile::decode(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  const std::string bytes = atomicfile::read(fileName, kLargestFile).value_or(std::string());
+  const std::optional<wavefile::Wave> wave = wavefile::decode(bytes);
   if (!wave) {
     // A file that is there but cannot be played gets the default sound, as a missing one does.
     beep();

@@ -29,10 +29,10 @@ void EndGame(Program& program) {
   // A missing or damaged file reads as blank entries scoring 0, so any positive score gets in
   // and the save below creates the file. One that is there but cannot be read is never replaced
   // by a table made without it; the player is told so, and Exit still ends the game.
-  const std::optional<std::string> bytes = atomicfile::read(scorefile::kFileName);
-  if (!bytes && atomicfile::exists(scorefile::kFileName)) {
-    program.desktop.msgBox(readFailed(atomicfile::whyUnreadable(scorefile::kFileName)),
-                           platform::Buttons::Ok, platform::Icon::Exclamation);
+  atomicfile::Unreadable why{};
+  const std::optional<std::string> bytes = atomicfile::read(scorefile::kFileName, why);
+  if (!bytes && atomicfile::present(why)) {
+    program.desktop.msgBox(readFailed(why), platform::Buttons::Ok, platform::Icon::Exclamation);
     program.desktop.end();
     return;
   }

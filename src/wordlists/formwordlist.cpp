@@ -119,9 +119,9 @@ void FormWordList::File1_Click() {
   dropList();
 
   std::string problem;
-  if (const auto bytes = atomicfile::read(name); !bytes) {
-    problem = "Word list " + quoted(name) +
-              " cannot be read: " + atomicfile::reason(atomicfile::whyUnreadable(name)) + ".";
+  atomicfile::Unreadable why{};
+  if (const auto bytes = atomicfile::read(name, why); !bytes) {
+    problem = "Word list " + quoted(name) + " cannot be read: " + atomicfile::reason(why) + ".";
   } else {
     listfile::Decoded decoded = listfile::decodeListFile(*bytes);
     if (decoded.ok()) {
