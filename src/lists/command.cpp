@@ -87,10 +87,10 @@ std::string quoted(const std::string& s) {
   return "\"" + s + "\"";
 }
 
-// Says that a file atomicfile::read refused cannot be read, and why where that is known.
-std::string unreadable(const std::string& path) {
+// Says that a file atomicfile::read refused cannot be read, and why, as read() told it.
+std::string unreadable(const std::string& path, atomicfile::Unreadable why) {
   const std::string said = "cannot read " + path;
-  switch (atomicfile::whyUnreadable(path)) {
+  switch (why) {
     case atomicfile::Unreadable::Missing:
     case atomicfile::Unreadable::BrokenLink:
       return said + ": there is no such file";
@@ -110,9 +110,10 @@ std::string unreadable(const std::string& path) {
 
 // A list file's words, or the reason it cannot be read.
 std::optional<std::vector<std::string>> readList(const std::string& path, std::ostream& err) {
-  const auto bytes = atomicfile::read(path);
+  atomicfile::Unreadable why{};
+  const auto bytes = atomicfile::read(path, why);
   if (!bytes) {
-    refused(err, unreadable(path));
+    refused(err, unreadable(path, why));
     return std::nullopt;
   }
   listfile::Decoded decoded = listfile::decodeListFile(*bytes);
@@ -139,8 +140,9 @@ int importText(const std::vector<std::string>& args, std::ostream& out, std::ost
                             std::string(listname::kExtension) + " is added); give one with --name");
   }
 
-  const auto bytes = atomicfile::read(textPath);
-  if (!bytes) return refused(err, unreadable(textPath));
+  atomicfile::Unreadable why{};
+  const auto bytes = atomicfile::read(textPath, why);
+  if (!bytes) return refused(err, unreadable(textPath, why));
   const textlist::Read read = textlist::readText(*bytes);
   if (!read.ok()) {
     for (const auto& refusal : read.refused)
