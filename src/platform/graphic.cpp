@@ -203,10 +203,14 @@ void Shape::paint(QPainter& painter, const QRegion&) const {
   // Lines in the colour of an opaque back leave it as it is.
   if (fillStyle_ == FillStyle::HorizontalLine && !(opaque_ && fillColour_ == backColour_))
     fill(QBrush(toQColor(fillColour_), Qt::HorPattern));
-  // The outline lies between the fill and what is under the shape.
-  std::vector<std::int32_t> sides = canvas_.backdrop(this, bounds());
-  if (fillStyle_ != FillStyle::Transparent) sides.push_back(fillColour_);
-  const QColor border = colourOn(borderColour_, sides);
+  // The outline lies between the fill and what is under the shape. Gathering what is under it
+  // costs more than drawing the outline: skip it where it cannot matter.
+  QColor border = toQColor(borderColour_);
+  if (dependsOnBackdrop(borderColour_)) {
+    std::vector<std::int32_t> sides = canvas_.backdrop(this, bounds());
+    if (fillStyle_ != FillStyle::Transparent) sides.push_back(fillColour_);
+    border = colourOn(borderColour_, sides);
+  }
   if (!round) {
     frame(painter, box.adjusted(-0.5, -0.5, 0.5, 0.5), border);
     return;
