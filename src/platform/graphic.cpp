@@ -79,6 +79,13 @@ void Graphic::changed() {
   canvas_.invalidate(area_);
 }
 
+QColor Graphic::textColour(std::int32_t value, bool transparent, std::int32_t back,
+                           const QRectF& box) const {
+  if (transparent) return canvas_.colourOn(value, this, box);
+  const std::int32_t own[] = {back};
+  return colourOn(value, own);
+}
+
 Label::Label(Form& form)
     : PointerTarget(form),
       foreColour_(kButtonText),
@@ -158,9 +165,7 @@ void Label::paint(QPainter& painter, const QRegion&) const {
                                                   : Qt::AlignLeft;
   // Word-wrapped, top first; Qt clips the text to the label only where it does not fit.
   painter.setFont(font_);
-  const std::int32_t back[] = {backColour_};
-  painter.setPen(transparent_ ? canvas_.colourOn(foreColour_, this, box)
-                              : colourOn(foreColour_, back));
+  painter.setPen(textColour(foreColour_, transparent_, backColour_, box));
   painter.drawText(inner, horizontal | Qt::AlignTop | Qt::TextWordWrap,
                    QString::fromStdString(caption_));
 }
