@@ -79,6 +79,13 @@ void Graphic::changed() {
   canvas_.invalidate(area_);
 }
 
+QColor Graphic::textColour(std::int32_t value, bool transparent, std::int32_t back,
+                           const QRectF& box) const {
+  if (transparent) return canvas_.colourOn(value, this, box);
+  const std::int32_t own[] = {back};
+  return colourOn(value, own);
+}
+
 Label::Label(Form& form)
     : PointerTarget(form),
       foreColour_(kButtonText),
@@ -158,9 +165,7 @@ void Label::paint(QPainter& painter, const QRegion&) const {
                                                   : Qt::AlignLeft;
   // Word-wrapped, top first; Qt clips the text to the label only where it does not fit.
   painter.setFont(font_);
-  const std::int32_t back[] = {backColour_};
-  painter.setPen(transparent_ ? canvas_.colourOn(foreColour_, this, box)
-                              : colourOn(foreColour_, back));
+  painter.setPen(textColour(foreColour_, transparent_, backColour_, box));
   painter.drawText(inner, horizontal | Qt::AlignTop | Qt::TextWordWrap,
                    QString::fromStdString(caption_));
 }
@@ -203,10 +208,14 @@ void Shape::paint(QPainter& painter, const QRegion&) const {
   // Lines in the colour of an opaque back leave it as it is.
   if (fillStyle_ == FillStyle::HorizontalLine && !(opaque_ && fillColour_ == backColour_))
     fill(QBrush(toQColor(fillColour_), Qt::HorPattern));
-  // The outline lies between the fill and what is under the shape.
-  std::vector<std::int32_t> sides = canvas_.backdrop(this, bounds());
-  if (fillStyle_ != FillStyle::Transparent) sides.push_back(fillColour_);
-  const QColor border = colourOn(borderColour_, sides);
+  // The outline lies between the fill and what is under the shape. Gathering what is under it
+  // costs more than drawing the outline: skip it where it cannot matter.
+  QColor border = toQColor(borderColour_);
+  if (dependsOnBackdrop(borderColour_)) {
+    std::vector<std::int32_t> sides = canvas_.backdrop(this, bounds());
+    if (fillStyle_ != FillStyle::Transparent) sides.push_back(fillColour_);
+    border = colourOn(borderColour_, sides);
+  }
   if (!round) {
     frame(painter, box.adjusted(-0.5, -0.5, 0.5, 0.5), border);
     return;

@@ -76,6 +76,10 @@ class Graphic {
 
  protected:
   void changed();
+  // The colour to draw text of a colour value in within `box`: over `back` where the control
+  // fills the box with it, or else over what lies under the control there (see colourOn).
+  QColor textColour(std::int32_t value, bool transparent, std::int32_t back,
+                    const QRectF& box) const;
   // Runs an event handler through the desktop's dispatch.
   void raise(const std::function<void()>& handler);
   Canvas& canvas_;

@@ -235,10 +235,7 @@ void LetterGrid::drawFocusMark(QPainter& painter, const QRectF& box) const {
 }
 
 void LetterGrid::drawCaption(QPainter& painter, const QRectF& box, const GridCell& cell) const {
-  // A cell's own back, or what lies under the grid there.
-  const std::int32_t back[] = {cell.backColour()};
-  const QColor colour = cell.transparent() ? canvas_.colourOn(cell.foreColour(), this, box)
-                                           : colourOn(cell.foreColour(), back);
+  const QColor colour = textColour(cell.foreColour(), cell.transparent(), cell.backColour(), box);
   const QTransform& transform = painter.deviceTransform();
   const qreal ratio = transform.m11();
   const QPointF corner = transform.map(box.topLeft());
