@@ -16,9 +16,9 @@ packages=(
   # The screen-reader test: the game on Xvfb, read and played through AT-SPI.
   xvfb dbus-daemon dbus-x11 at-spi2-core python3-pyatspi xdotool
 )
-[ "${1:-}" = "--screenshots" ] && packages+=(xvfb xauth x11-apps imagemagick)
+[ "${1:-}" = "--screenshots" ] && packages+=(xauth x11-apps imagemagick)
 [ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-14-dev)
-[ "${1:-}" = "--soak" ] && packages+=(xvfb xauth xdotool gdb)
+[ "${1:-}" = "--soak" ] && packages+=(xauth gdb)
 
 missing=()
 for p in "${packages[@]}"; do
