@@ -119,8 +119,8 @@ void BM_PlainBoardDealAndRepaint(benchmark::State& state) {
 BENCHMARK(BM_PlainBoardDealAndRepaint)->Unit(benchmark::kMicrosecond);
 
 // The three taking turns within each iteration, so that they meet the same machine state; the
-// time is the deal and repaint, the ratios are the medians of each iteration's ratios to the
-// bare repaint and to the plain board.
+// time is the deal and repaint, the ratios are the medians (with quartiles) of each iteration's
+// ratios to the bare repaint and to the plain board.
 void BM_DealAndRepaintAgainstBareAndPlain(benchmark::State& state) {
   std::vector<double> toBare, toPlain, bare, plain;
   for (auto _ : state) {
@@ -141,8 +141,8 @@ void BM_DealAndRepaintAgainstBareAndPlain(benchmark::State& state) {
   }
   state.counters["bare_us"] = 1e6 * median(bare);
   state.counters["plain_us"] = 1e6 * median(plain);
-  state.counters["ratio_to_bare"] = median(toBare);
-  state.counters["ratio_to_plain"] = median(toPlain);
+  reportRatio(state, "ratio_to_bare", toBare);
+  reportRatio(state, "ratio_to_plain", toPlain);
 }
 BENCHMARK(BM_DealAndRepaintAgainstBareAndPlain)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -103,7 +103,7 @@ void BM_ClickFileIntoList1(benchmark::State& state) {
   if (services.prompts != 0 || dialog->List1.count() != listfile::kMaxWords) {
     state.SkipWithError("the list did not load");
   }
-  state.counters["ratio"] = median(ratios);
+  reportRatio(state, "ratio", ratios);
   dialog.hide();
 }
 BENCHMARK(BM_ClickFileIntoList1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,5 +1,5 @@
 // What the benchmarks that compare two things in one run share: seconds between two clock
-// readings and the median of a run's values.
+// readings, and the median and quartiles of a run's values.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 inline double seconds(std::chrono::steady_clock::time_point from,
@@ -14,9 +15,25 @@ inline double seconds(std::chrono::steady_clock::time_point from,
   return std::chrono::duration<double>(to - from).count();
 }
 
+// The value a fraction q of the way through the sorted values: 0.5 the median, 0.25 and 0.75
+// the quartiles.
+inline double quantile(std::vector<double> values, double q) {
+  if (values.empty()) return 0;
+  const auto at = static_cast<std::size_t>(q * static_cast<double>(values.size() - 1) + 0.5);
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
+  return values[at];
+}
+
 inline double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
+  return quantile(std::move(values), 0.5);
+}
+
+// A ratio's median under its name, and its spread as the quartiles under name_q1 and name_q3.
+inline void reportRatio(benchmark::State& state, const std::string& name,
+                        const std::vector<double>& ratios) {
+  state.counters[name] = median(ratios);
+  state.counters[name + "_q1"] = quantile(ratios, 0.25);
+  state.counters[name + "_q3"] = quantile(ratios, 0.75);
 }
 
 // Start-ups of a program and of its floor taken in pairs: each side's medians of time and peak
@@ -38,9 +55,9 @@ struct StartupPairs {
     state.SetIterationTime(median(ms[0]) / 1000.0);
     state.counters[program + "_ms"] = median(ms[0]);
     state.counters["floor_ms"] = median(ms[1]);
-    state.counters["time_ratio"] = median(timeRatios);
+    reportRatio(state, "time_ratio", timeRatios);
     state.counters[program + "_MiB"] = median(mib[0]);
     state.counters["floor_MiB"] = median(mib[1]);
-    state.counters["mem_ratio"] = median(memRatios);
+    reportRatio(state, "mem_ratio", memRatios);
   }
 };
