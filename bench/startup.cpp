@@ -1,8 +1,8 @@
 // Start-up of the main window against a floor: from creating the QApplication to the end of the
 // window's first paint, and the peak resident memory, each measured in a fresh child process of
 // this executable on Qt's offscreen platform (a QApplication can be made once per process). The
-// game's child starts as main() does. The floor is a bare top-level window with the same menu bar
-// and client area and nothing else, in the same application font. Both children are this
+// game's child starts as main() does. The floor is a plain top-level window drawing what the main
+// window's first paint draws (floorwindow.h), in the same application font. Both children are this
 // executable, with the same libraries: the whole process is bench_process's.
 //
 //   bench_startup                  runs the comparison
