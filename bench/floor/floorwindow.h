@@ -130,6 +130,7 @@ inline void buildFloor(QWidget& window) {
   word->setMaxLength(12);
   word->setGeometry(rect(5520, 5280, 2295, 420));
   auto* hide = new QPushButton(QStringLiteral("Hide Word"), client);
+  hide->setFont(platform::standardFont());
   hide->setAutoDefault(false);
   hide->setGeometry(rect(7920, 5280, 1215, 420));
   // The grid takes the focus first, before the own-word box.
