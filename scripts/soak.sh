@@ -5,9 +5,10 @@
 # waiting for events within 30 seconds).
 #
 # At the first start, and at the first start after every SOAK_SCORE_EVERY events (default 2,000),
-# the game starts in a fresh copy of the delivered files and is first played to a high-score
-# save: a list chosen, two words found, File, Exit, a name given; the soak fails unless
-# scores.dat then holds the table with that name in its place. The monkey then goes on with it.
+# the game starts in a fresh copy of the delivered files with a table of low scores, and is first
+# played to a high-score save: a list chosen, two words found, File, Exit, a name given; the soak
+# fails unless scores.dat then holds the table with that name in its place. The monkey then goes
+# on with that game.
 #
 #   scripts/soak.sh [EVENTS] [SEED]
 set -euo pipefail
@@ -114,8 +115,13 @@ keys() {
   idle
 }
 
-# Whether scores.dat is the delivered table with "NAME",SCORE put in before the first entry it
-# beats and the last entry dropped, byte for byte: ten records, each ended by CR LF.
+# The table each high-score game starts with: low scores, so that a score of 2 or more lands
+# within it, equal scores that it must be put below, and names the file format quotes.
+printf '"%s",%s\r\n' "Ng, Ada" 5 "O'Hara" 4 Lin 2 "Ruiz Two" 2 Ben 1 Cy 1 Di 1 Ed 1 Flo 1 Gus 1 \
+  >"$work/scores.dat"
+
+# Whether scores.dat is that table with "NAME",SCORE put in before the first entry it beats and
+# the last entry dropped, byte for byte: ten records, each ended by CR LF.
 table_holds() {
   local name=$1 score=$2 expected="" line n=0 placed=0
   while IFS= read -r line && [ "$n" -lt 10 ]; do
@@ -128,14 +134,14 @@ table_holds() {
     fi
     expected+="$line"$'\r\n'
     n=$((n + 1))
-  done <"$delivered/scores.dat"
+  done <"$work/scores.dat"
   [ "$placed" -eq 1 ] && [ "$(cat "$round/scores.dat"; echo .)" = "$expected." ]
 }
 
-# Starts the game in a fresh copy of the delivered files and plays it to a high-score save. The
-# delivered table's lowest score is 1, and its first list has more than two words. Space on every
-# cell of the grid in turn clicks every letter of the word in play, so each such sweep finds at
-# least one word: two give a score of at least 2, which earns a place.
+# Starts the game in a fresh copy of the delivered files and the table above, and plays it to a
+# high-score save. The delivered lists have more than two words. Space on every cell of the grid
+# in turn clicks every letter of the word in play, so each such sweep finds at least one word:
+# two give a score of at least 2, which earns a place.
 score_round() {
   rounds=$((rounds + 1))
   local name="Soak $rounds" main dialog box score
@@ -143,6 +149,7 @@ score_round() {
   rm -rf "$round"
   mkdir "$round"
   cp "$delivered"/* "$round/"
+  cp "$work/scores.dat" "$round/"
   start "$round"
   main=$(window_named Vellumora) || fail "high-score round $rounds: no window \"Vellumora\""
   focus "$main"
