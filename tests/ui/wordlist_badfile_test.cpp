@@ -83,6 +83,23 @@ TEST_F(WordListBadFile, AListThatCannotBeLoadedIsReportedAndCannotBeOverwritten)
   EXPECT_EQ(readFile("Good.vlm"), bytesOf({"CAT", "DOG"}));
 }
 
+// However another list comes to be highlighted, a save goes only to the file List1 was loaded
+// from, never to the highlighted one with another list's words.
+TEST_F(WordListBadFile, ASaveWritesOnlyTheFileTheWordsCameFrom) {
+  writeList("One.vlm", {"EMU"});
+  writeList("Two.vlm", {"ANT", "BEE"});
+  c().File1.refresh();
+  c().File1.clickFile("Two.vlm");
+  c().File1.setSelected(0);
+  ASSERT_EQ(c().File1.fileName(), "One.vlm");
+
+  expectAddWord("fox");
+  expectWarning("The words were not saved, because no word list is loaded. Choose a list first.");
+  c().Command1.click();
+  EXPECT_EQ(readFile("One.vlm"), bytesOf({"EMU"}));
+  EXPECT_EQ(readFile("Two.vlm"), bytesOf({"ANT", "BEE"}));
+}
+
 TEST_F(WordListBadFile, AListThatCannotBeWrittenKeepsItsOldBytes) {
   // The longest name the file system takes.
   const std::string name = std::string(251, 'w') + ".vlm";
