@@ -148,6 +148,22 @@ class RadioButton final : public QRadioButton {
   Form& form_;
 };
 
+// A push button that shows the focus whenever it has it, by a dotted ring inside its edge in its
+// caption's colour: the style's own mark is a faint outline, and only after the Tab key.
+class PushButton final : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+    painter.drawRect(QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5));
+  }
+};
+
 }  // namespace
 
 Windowed::~Windowed() {
@@ -254,7 +270,7 @@ void TextBox::focus() {
 // ---- Button
 
 Button::Button(Form& form)
-    : Windowed(form, new QPushButton(&form.canvas())), button_(static_cast<QPushButton*>(widget_)) {
+    : Windowed(form, new PushButton(&form.canvas())), button_(static_cast<QPushButton*>(widget_)) {
   button_->setAutoDefault(false);
   QObject::connect(button_, &QPushButton::clicked, [this] { raise(onClick); });
 }
