@@ -250,33 +250,12 @@ TEST_F(EndGame, AFailedSaveKeepsTheOldTableAndAsksWhetherToEndWithoutTheScore) {
 TEST_F(EndGame, ATableThatCannotBeReadIsLeftAloneAndExitAsksWhetherToEndWithoutTheScore) {
   // Something that is there but cannot be read is never replaced. As for a failed save, Yes ends
   // the game and No, the default, goes back to it.
-  struct Case {
-    const char* what;
-    std::function<void()> make;
-    std::string reason;
-  };
   const fs::path file = folder / "scores.dat";
-  const Case cases[] = {
-      {"a folder", [&] { fs::create_directory(file); }, "it is a folder, not a file"},
-      {"over 64 MiB",
-       [&] {
-         writeFile("scores.dat", kRanked);
-         fs::resize_file(file, (64u << 20) + 1);  // sparse: costs no disk space
-       },
-       "it is too large"},
-      {"no read permission",
-       [&] {
-         writeFile("scores.dat", kRanked);
-         fs::permissions(file, fs::perms::none);
-       },
-       "you have no permission to read it"},
-  };
   for (const bool fromDialog : {false, true}) {
-    for (const Case& c : cases) {
+    for (const Unreadable& c : unreadable("scores.dat", kRanked)) {
       for (const Answer answer : {Answer::Yes, Answer::No}) {
         SCOPED_TRACE(std::string(c.what) + (answer == Answer::Yes ? ", Yes" : ", No") +
                      (fromDialog ? ", Exit of the word-list dialog" : ""));
-        fs::remove_all(file);
         c.make();
         const auto before = fs::status(file);
         play("2");

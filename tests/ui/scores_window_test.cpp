@@ -5,7 +5,6 @@
 #include <QWidget>
 #include <cmath>
 #include <filesystem>
-#include <functional>
 #include <optional>
 
 #include "fixture.h"
@@ -174,25 +173,10 @@ TEST_F(HighScoreWindow, AMissingOrDamagedFilePrintsBlankEntries) {
 
 // Ten blank entries would pass for the player's table: the window says why there is none.
 TEST_F(HighScoreWindow, AFileThatCannotBeReadIsReportedAndNothingIsPrinted) {
-  namespace fs = std::filesystem;
-  const fs::path file = folder / "scores.dat";
-  struct Case {
-    const char* what;
-    std::function<void()> make;
-    std::string reason;
-  };
-  const Case cases[] = {
-      {"a folder", [&] { fs::create_directory(file); }, "it is a folder, not a file"},
-      {"no read permission",
-       [&] {
-         copyData("scores.dat");
-         fs::permissions(file, fs::perms::none);
-       },
-       "you have no permission to read it"},
-  };
-  for (const Case& c : cases) {
+  std::string table;
+  for (int i = 0; i < 10; ++i) table += "\"Ann\",5\r\n";
+  for (const Unreadable& c : unreadable("scores.dat", table)) {
     SCOPED_TRACE(c.what);
-    fs::remove_all(file);
     c.make();
     program = std::make_unique<Program>(services);
     program->start();
