@@ -153,12 +153,14 @@ bool PlayFolder::bringHolderForward() const {
   if (!a.ok) return false;
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
+  // A holder that hangs accepts no connection once its queue is full, and answers none: both
+  // waits are bounded.
+  const timeval patience{kAnswerSeconds, 0};
+  ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+  ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
   bool forward = false;
   if (::connect(fd, reinterpret_cast<const sockaddr*>(&a.address), a.length) == 0 &&
       peerIsThisUser(fd)) {
-    // A holder that hangs gives no answer: the wait is bounded.
-    const timeval patience{kAnswerSeconds, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     char answer = 0;
     ssize_t n = 0;
     while ((n = ::read(fd, &answer, 1)) < 0 && errno == EINTR) {
