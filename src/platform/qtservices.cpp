@@ -10,22 +10,24 @@
 
 #include "platform/characterlimit.h"
 #include "platform/colour.h"
+#include "platform/desktop.h"
 #include "platform/form.h"
 #include "platform/helpviewer.h"
 #include "platform/sound.h"
 
 namespace platform {
 
-namespace {
-
-// The window a box is shown over. A hidden window may be one that is about to be deleted, which
-// would take a box parented to it along while the box is still open: such a box gets no parent.
-QWidget* owner() {
+// The window a box is shown over: the active form's, which the desktop knows at once, while the
+// window system may still be handing the activation back from a box just closed. Without one,
+// the window the window system names; a hidden window may be one that is about to be deleted,
+// which would take a box parented to it along while the box is still open: such a box gets no
+// parent.
+QWidget* QtServices::owner() const {
+  if (Form* form = desktop_ ? desktop_->active() : nullptr; form && form->visible())
+    return form->window();
   QWidget* window = QApplication::activeWindow();
   return window && window->isVisible() ? window : nullptr;
 }
-
-}  // namespace
 
 QtServices::QtServices() = default;
 QtServices::~QtServices() = default;
