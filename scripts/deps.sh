@@ -15,6 +15,8 @@ packages=(
   qt6-svg-dev desktop-file-utils appstream lintian file
   # The screen-reader test: the game on Xvfb, read and played through AT-SPI.
   xvfb dbus-daemon dbus-x11 at-spi2-core python3-pyatspi xdotool
+  # The Wayland test: the game on Qt's Wayland plugin under weston, itself run inside Xvfb.
+  weston qt6-wayland
 )
 [ "${1:-}" = "--screenshots" ] && packages+=(xauth x11-apps imagemagick)
 [ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-14-dev)

@@ -54,6 +54,7 @@ class Protocol:
     DESTROY = re.compile(r"xdg_toplevel@(\d+)\.destroy\(\)")
     ENTER = re.compile(r"wl_keyboard@\d+\.enter\(\d+, wl_surface@(\d+)")
     POPUP = re.compile(r"get_popup\(new id xdg_popup@")
+    POPUP_GONE = re.compile(r"xdg_popup@\d+\.destroy\(\)")
     BUTTON = re.compile(r"wl_pointer@\d+\.button\(")
 
     def __init__(self):
@@ -62,7 +63,8 @@ class Protocol:
         self.current = {}  # xdg_toplevel id -> Toplevel
         self.toplevels = []
         self.focus = None
-        self.popups = 0
+        self.popups = 0  # made so far
+        self.open_popups = 0
         self.buttons = 0
 
     def read(self):
@@ -93,6 +95,9 @@ class Protocol:
             self.focus = m[1]
         elif self.POPUP.search(line):
             self.popups += 1
+            self.open_popups += 1
+        elif self.POPUP_GONE.search(line):
+            self.open_popups -= 1
         elif self.BUTTON.search(line):
             self.buttons += 1
 
@@ -136,11 +141,14 @@ def xdotool(*args):
 def menu(key, *keys):
     """Opens a menu of the main window with its Alt key, then presses the keys in it. An Alt key
     that weston takes before it has the keyboard's state is sent again."""
+    seen = protocol.popups
     for _ in range(5):
-        seen = protocol.popups
-        xdotool("key", key)
+        protocol.read()
+        if protocol.open_popups == 0:
+            xdotool("key", key)
         try:
-            wait(lambda: protocol.popups > seen, f"the menu of {key}", seconds=2)
+            wait(lambda: protocol.popups > seen and protocol.open_popups > 0,
+                 f"the menu of {key}", seconds=2)
         except SystemExit:
             continue
         xdotool("key", *keys)
