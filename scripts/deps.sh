@@ -36,7 +36,8 @@ if ! command -v apt-get >/dev/null 2>&1; then
     "  - Qt 6.4 or newer: Widgets, Multimedia and Svg, with their development files" \
     "  - GoogleTest with GoogleMock, and Google Benchmark" \
     "  - the fonts Liberation Sans (or Arimo) and DejaVu" \
-    "  - for the tests: desktop-file-utils, AppStream (appstreamcli), lintian, dpkg-dev, file" \
+    "  - for the tests: desktop-file-utils, AppStream (appstreamcli), lintian, dpkg-dev, file," \
+    "    Xvfb, xdotool, weston and Qt's Wayland plugin" \
     "then run this again with VELLUMORA_SKIP_DEPS=1 set."
   exit 1
 fi
