@@ -120,7 +120,7 @@ void BM_LauncherAgainstTheGameDirectly(benchmark::State& state) {
   reportRatio(state, "time_ratio", ratios);
 }
 BENCHMARK(BM_LauncherAgainstTheGameDirectly)
-    ->Arg(41)
+    ->Arg(101)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
