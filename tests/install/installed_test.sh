@@ -31,3 +31,20 @@ mkdir -p "$(dirname "$moved")"
 mv "$prefix" "$moved"
 "$(dirname "$0")/launch.sh" "$moved/bin/vellumora" "$moved/share/vellumora" \
   "$moved/libexec/vellumora/Help.Hlp" "$probe"
+
+# Started from the menu, a launcher that cannot make the play folder says why in a window of its
+# own, and on standard error; the game does not start.
+report=$tmp/notice
+(cd "$tmp" && env -u XDG_DATA_HOME HOME=/proc/none DISPLAY=:0 QT_QPA_PLATFORM=offscreen \
+  QT_PLUGIN_PATH="$probe" QT_QPA_GENERIC_PLUGINS=vellumoraprobe VELLUMORA_PROBE_REPORT="$report" \
+  timeout 60 "$moved/bin/vellumora" 2>"$tmp/stderr") && fail "the launcher did not fail"
+why="The play folder /proc/none/.local/share/vellumora cannot be made: No such file or directory."
+expected="message Vellumora: $why
+closed"
+[ "$(cat "$report" 2>/dev/null)" = "$expected" ] ||
+  fail "the notice showed:
+$(cat "$report" 2>/dev/null)
+expected:
+$expected"
+[ "$(cat "$tmp/stderr")" = "vellumora: $why" ] || fail "standard error held: $(cat "$tmp/stderr")"
+echo "the installed launcher shows why it cannot start"

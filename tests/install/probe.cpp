@@ -6,6 +6,9 @@
 //   folder <working directory>
 //   help <title of the help viewer>
 // and ends the game. It gives up after a while, so a game that never opens is reported too.
+// A message box up instead of the main window (the launcher's notice) is reported as
+//   message <title>: <text>
+// and closed.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -13,6 +16,7 @@
 #include <QGenericPlugin>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWidget>
@@ -31,6 +35,13 @@ QWidget* mainWindow() {
     if (w->isVisible() && w->windowTitle() == QLatin1String("Vellumora") &&
         w->findChild<QMenuBar*>())
       return w;
+  }
+  return nullptr;
+}
+
+QMessageBox* messageBox() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
   }
   return nullptr;
 }
@@ -65,6 +76,11 @@ class Probe final : public QObject {
   void step() {
     waited_ += kStepMs;
     if (!asked_) {
+      if (QMessageBox* box = messageBox()) {
+        report("message " + box->windowTitle() + ": " + box->text());
+        box->accept();
+        return finish("closed");
+      }
       QWidget* window = mainWindow();
       if (!window) return giveUpLate();
       report("window " + window->windowTitle());
