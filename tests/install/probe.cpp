@@ -5,6 +5,7 @@
 //   window <title of the main window>
 //   folder <working directory>
 //   help <title of the help viewer>
+//   faces <the faces the help page is drawn in, in order of name, separated by ", ">
 // and ends the game. It gives up after a while, so a game that never opens is reported too.
 #include <QAction>
 #include <QApplication>
@@ -13,9 +14,12 @@
 #include <QGenericPlugin>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStringList>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWidget>
+
+#include "drawnfaces.h"
 
 namespace {
 
@@ -77,7 +81,10 @@ class Probe final : public QObject {
     }
     QTextBrowser* viewer = helpViewer();
     if (!viewer) return giveUpLate();
-    finish("help " + viewer->windowTitle());
+    report("help " + viewer->windowTitle());
+    QStringList faces;
+    for (const QString& face : drawnFaces(*viewer->document())) faces << face;
+    finish("faces " + faces.join(QLatin1String(", ")));
   }
   void giveUpLate() {
     if (waited_ >= kGiveUpMs) finish("gave up");

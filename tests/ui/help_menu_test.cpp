@@ -1,13 +1,10 @@
 // Help, Contents and Help, About on the main window, and the help viewer with the help file.
 #include <QFile>
-#include <QGlyphRun>
-#include <QRawFont>
 #include <QRegularExpression>
-#include <QTextBlock>
 #include <QTextBrowser>
-#include <QTextLayout>
 #include <set>
 
+#include "../install/drawnfaces.h"
 #include "fixture.h"
 #include "platform/helpviewer.h"
 #include "platform/twips.h"
@@ -112,32 +109,15 @@ TEST(HelpFile, AMissingFileGetsTheViewersOwnMessage) {
   EXPECT_TRUE(text.contains(QLatin1String("/no/such/folder/Help.Hlp")));
 }
 
-// The faces a page's text is drawn in: each fragment laid out in its format's font, and the
-// face read from the glyphs, so a family the machine lacks shows as what is drawn in its place.
-std::set<std::string> drawnFamilies(QTextBrowser* window) {
-  const QTextDocument* document = window->document();
-  std::set<std::string> families;
-  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-      const QTextFragment fragment = it.fragment();
-      QTextLayout layout(fragment.text(),
-                         fragment.charFormat().font().resolve(document->defaultFont()));
-      layout.beginLayout();
-      layout.createLine();
-      layout.endLayout();
-      for (const QGlyphRun& run : layout.glyphRuns())
-        families.insert(run.rawFont().familyName().toStdString());
-    }
-  }
-  return families;
-}
-
 TEST(HelpFile, EveryTextOfAPageIsInTheFormsFace) {
   const std::set<std::string> forms{platform::standardFont().family().toStdString()};
   for (const std::string& path : {kHelpFile, std::string("/no/such/folder/Help.Hlp")}) {
     platform::HelpViewer viewer;
     viewer.open(path);
-    EXPECT_EQ(drawnFamilies(viewer.window()), forms) << path;
+    std::set<std::string> drawn;
+    for (const QString& face : drawnFaces(*viewer.window()->document()))
+      drawn.insert(face.toStdString());
+    EXPECT_EQ(drawn, forms) << path;
   }
 }
 
