@@ -9,17 +9,33 @@ cd "$(dirname "$0")/.."
 copyright="The Vellumora developers"
 licence=GPL-3.0-or-later
 year=$(date +%Y)
-annotate=(reuse annotate --template vellumora --copyright "$copyright" --year "$year"
-  --license "$licence")
 
 mapfile -t missing < <(reuse lint | sed -n '/^# MISSING COPYRIGHT AND LICENSING/,/^# SUMMARY/s/^\* //p')
+pages=() html=() hash=() known=()
 for file in "${missing[@]}"; do
   case $file in
-    # Manual pages: reuse knows no roff comment.
-    *.6) sed -i "1i .\\\\\" SPDX-FileCopyrightText: $year $copyright\n.\\\\\" SPDX-License-Identifier: $licence" "$file" ;;
-    *.Hlp) "${annotate[@]}" --style html "$file" ;;
+    *.6) pages+=("$file") ;;
+    *.Hlp) html+=("$file") ;;
     # Scripts without an extension, templates of scripts, desktop entries and YAML take '#'.
-    check | play | */run | *.in | *.desktop | .clang-format) "${annotate[@]}" --style python "$file" ;;
-    *) "${annotate[@]}" "$file" ;;
+    check | play | */run | *.in | *.desktop | .clang-format) hash+=("$file") ;;
+    *) known+=("$file") ;;
   esac
 done
+
+# annotate STYLE FILE...: in the given comment style, or the one the tool knows for the file.
+annotate() {
+  local style=$1
+  shift
+  [ $# -gt 0 ] || return 0
+  reuse annotate --template vellumora --copyright "$copyright" --year "$year" \
+    --license "$licence" ${style:+--style "$style"} "$@"
+}
+annotate html "${html[@]}"
+annotate python "${hash[@]}"
+annotate "" "${known[@]}"
+# Manual pages take roff comments, which the REUSE tool does not write.
+# REUSE-IgnoreStart
+for page in "${pages[@]}"; do
+  sed -i "1i .\\\\\" SPDX-FileCopyrightText: $year $copyright\n.\\\\\" SPDX-License-Identifier: $licence" "$page"
+done
+# REUSE-IgnoreEnd
