@@ -33,6 +33,10 @@ annotate() {
 annotate html "${html[@]}"
 annotate python "${hash[@]}"
 annotate "" "${known[@]}"
+# The lines follow a script's first line directly, as in the project's other scripts.
+for file in "${hash[@]}" "${known[@]}"; do
+  sed -i '1{/^#!/{N;N;s/^\(#![^\n]*\)\n\n\(# SPDX-FileCopyrightText\)/\1\n\2/}}' "$file"
+done
 # Manual pages take roff comments, which the REUSE tool does not write.
 # REUSE-IgnoreStart
 for page in "${pages[@]}"; do
