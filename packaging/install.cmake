@@ -51,12 +51,14 @@ vellumora_launcher(${CMAKE_BINARY_DIR}/packaging/vellumora ${CMAKE_INSTALL_FULL_
 install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/vellumora DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The desktop's menu entry. Commands kept outside bin/, as Debian keeps a game's in /usr/games,
-# may be off the desktop session's PATH, so there the entry names the launcher by its full path;
-# in bin/ it names the command, and the installed tree stays movable.
+# may be off the desktop session's PATH, so there the entry names the launcher by its full path
+# (wherever the launcher stands in its Exec line); in bin/ it names the command, and the
+# installed tree stays movable.
 set(entry ${CMAKE_CURRENT_SOURCE_DIR}/packaging/${VELLUMORA_ID}.desktop)
 if(NOT CMAKE_INSTALL_BINDIR STREQUAL "bin")
   file(READ ${entry} text)
-  string(REGEX REPLACE "\nExec=([^/\n])" "\nExec=${CMAKE_INSTALL_FULL_BINDIR}/\\1" text "${text}")
+  string(REGEX REPLACE "(\nExec=([^\n]* )?)vellumora( |\n)"
+    "\\1${CMAKE_INSTALL_FULL_BINDIR}/vellumora\\3" text "${text}")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${entry})
   set(entry ${CMAKE_BINARY_DIR}/packaging/${VELLUMORA_ID}.desktop)
   file(WRITE ${entry} "${text}")
