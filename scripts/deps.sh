@@ -15,10 +15,13 @@ packages=(
   qt6-svg-dev desktop-file-utils appstream lintian file
   # The screen-reader test: the game on Xvfb, read and played through AT-SPI.
   xvfb dbus-daemon dbus-x11 at-spi2-core python3-pyatspi xdotool
+  # The Wayland test: the game on Qt's Wayland plugin under weston, itself run inside Xvfb.
+  weston qt6-wayland
 )
 [ "${1:-}" = "--screenshots" ] && packages+=(xauth x11-apps imagemagick)
 [ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-14-dev)
 [ "${1:-}" = "--soak" ] && packages+=(xauth gdb)
+[ "${1:-}" = "--package" ] && packages+=(debhelper dpkg-dev reuse)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -34,7 +37,8 @@ if ! command -v apt-get >/dev/null 2>&1; then
     "  - Qt 6.4 or newer: Widgets, Multimedia and Svg, with their development files" \
     "  - GoogleTest with GoogleMock, and Google Benchmark" \
     "  - the fonts Liberation Sans (or Arimo) and DejaVu" \
-    "  - for the tests: desktop-file-utils, AppStream (appstreamcli), lintian, dpkg-dev, file" \
+    "  - for the tests: desktop-file-utils, AppStream (appstreamcli), lintian, dpkg-dev, file," \
+    "    Xvfb, xdotool, weston and Qt's Wayland plugin" \
     "then run this again with VELLUMORA_SKIP_DEPS=1 set."
   exit 1
 fi

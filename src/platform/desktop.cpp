@@ -7,9 +7,13 @@
 namespace platform {
 
 Desktop::Desktop(Services& services, std::string appTitle)
-    : services_(services), appTitle_(std::move(appTitle)) {}
+    : services_(services), appTitle_(std::move(appTitle)) {
+  services_.attach(*this);
+}
 
-Desktop::~Desktop() = default;
+Desktop::~Desktop() {
+  services_.detach(*this);
+}
 
 void Desktop::dispatch(const std::function<void()>& handler) {
   if (ended_) return;

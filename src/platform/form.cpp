@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/canvas.h"
 #include "platform/colour.h"
@@ -131,10 +132,12 @@ void Form::show() {
   if (!loaded_) return;
   if (visible()) {
     window_->raise();
+    window_->activateWindow();
     desktop_.userActivated(*this);
     return;
   }
   window_->setWindowModality(Qt::NonModal);
+  belongTo(nullptr);
   window_->show();
   window_->raise();
   desktop_.shown(*this);
@@ -145,11 +148,20 @@ void Form::showModal() {
   if (!loaded_ || visible()) return;
   modal_ = true;
   window_->setWindowModality(Qt::ApplicationModal);
+  Form* opener = desktop_.active();
+  belongTo(opener && opener != this && opener->visible() ? opener : nullptr);
   window_->show();
   window_->raise();
   desktop_.shown(*this);
   if (visible() && !desktop_.ended()) desktop_.services().runModal(*this);
   modal_ = false;
+}
+
+void Form::belongTo(Form* owner) {
+  // The window system keeps a window over the one it belongs to and never lets that one cover
+  // it; Wayland knows of no other tie between two windows, not even modality.
+  window_->winId();
+  window_->windowHandle()->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
 }
 
 void Form::runEventLoopUntilHidden() {

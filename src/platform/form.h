@@ -82,6 +82,9 @@ class Form {
 
  private:
   class Window;
+  // Makes the window one that belongs to the owner's window, or to none.
+  void belongTo(Form* owner);
+
   Desktop& desktop_;
   std::string name_;
   bool loaded_ = false;

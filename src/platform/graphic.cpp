@@ -154,10 +154,13 @@ bool Label::fillsUnder(const QRectF& box, std::vector<std::int32_t>& out) const 
 void Label::paint(QPainter& painter, const QRegion&) const {
   const QRectF box = bounds();
   if (!transparent_) painter.fillRect(box, toQColor(backColour_));
-  QRectF inner = box;
+  // The text is laid out in the part of the label that the window shows, inset as the border
+  // insets it, so that a label reaching past the window's edge keeps its aligned text in view.
+  const QRectF shown = box.intersected(QRectF(canvas().rect()));
+  QRectF inner = shown;
   if (border_) {
     frame(painter, box, Qt::black);
-    inner = box.adjusted(1, 1, -1, -1);
+    inner = shown.adjusted(1, 1, -1, -1);
   }
   if (caption_.empty()) return;
   const int horizontal = align_ == Align::Centre  ? Qt::AlignHCenter

@@ -3,13 +3,17 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDateTime>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/characterlimit.h"
 #include "platform/colour.h"
+#include "platform/desktop.h"
 #include "platform/form.h"
 #include "platform/helpviewer.h"
 #include "platform/sound.h"
@@ -18,27 +22,58 @@ namespace platform {
 
 namespace {
 
-// The window a box is shown over. A hidden window may be one that is about to be deleted, which
-// would take a box parented to it along while the box is still open: such a box gets no parent.
-QWidget* owner() {
-  QWidget* window = QApplication::activeWindow();
-  return window && window->isVisible() ? window : nullptr;
+// Where no compositor draws the title bar (weston, or GNOME on Wayland), Qt draws its own: the
+// title centred over the whole width and cut short of the three buttons on the right, so that a
+// box as narrow as its text showed "lume" of its title. There the box is made wide enough for
+// its title to show whole between the buttons.
+int widthForTitle(const QString& title) {
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return 0;
+  QFont font = QApplication::font();
+  const int ownFont = QFontMetrics(font).horizontalAdvance(title);
+  font.setPixelSize(14);
+  constexpr int kButtonsEachSide = 84;
+  return std::max(ownFont, QFontMetrics(font).horizontalAdvance(title)) + 2 * kButtonsEachSide;
+}
+
+// Qt sizes a message box to its layout each time it lays it out: a row of the title's width is
+// added to that layout.
+void widenForTitle(QMessageBox& box) {
+  const int wide = widthForTitle(box.windowTitle());
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (wide <= 0 || !grid) return;
+  grid->addItem(new QSpacerItem(wide, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(),
+                0, 1, grid->columnCount());
 }
 
 }  // namespace
+
+// The window a box is shown over: the active form's, which the desktop knows at once, while the
+// window system may still be handing the activation back from a box just closed. Without one,
+// the window the window system names; a hidden window may be one that is about to be deleted,
+// which would take a box parented to it along while the box is still open: such a box gets no
+// parent.
+QWidget* QtServices::owner() const {
+  if (Form* form = desktop_ ? desktop_->active() : nullptr; form && form->visible())
+    return form->window();
+  QWidget* window = QApplication::activeWindow();
+  return window && window->isVisible() ? window : nullptr;
+}
 
 QtServices::QtServices() = default;
 QtServices::~QtServices() = default;
 
 Answer QtServices::messageBox(const std::string& text, Buttons buttons, Icon icon,
                               const std::string& title) {
+  const bool question = buttons != Buttons::Ok;
   QMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
                   QString::fromStdString(title), QString::fromStdString(text),
-                  buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                  owner());
+                  question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner());
   box.setTextFormat(Qt::PlainText);
-  // Enter gives the first button's answer, Yes, whatever order the platform lays them out in.
-  if (buttons == Buttons::YesNo) box.setDefaultButton(QMessageBox::Yes);
+  // Enter gives the first button's answer, Yes, whatever order the platform lays them out in,
+  // unless the question asks for No.
+  if (question)
+    box.setDefaultButton(buttons == Buttons::YesNo ? QMessageBox::Yes : QMessageBox::No);
+  widenForTitle(box);
   const int answer = box.exec();
   if (buttons == Buttons::Ok) return Answer::Ok;
   return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;
@@ -49,6 +84,7 @@ std::string QtServices::inputBox(const std::string& prompt, const std::string& t
   dialog.setWindowTitle(QString::fromStdString(title));
   dialog.setLabelText(QString::fromStdString(prompt));
   dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setMinimumWidth(widthForTitle(dialog.windowTitle()));
   if (dialog.exec() != QDialog::Accepted) return {};
   // Composed, so a decomposed "é" is one character like the one typed on a keyboard.
   return composed(dialog.textValue()).toStdString();

@@ -6,8 +6,11 @@
 
 #include "platform/services.h"
 
+class QWidget;
+
 namespace platform {
 
+class Desktop;
 class HelpViewer;
 
 class QtServices final : public Services {
@@ -24,9 +27,16 @@ class QtServices final : public Services {
   std::string executableFolder() override;
   void endNow() override;
   void runModal(Form& form) override;
+  void attach(Desktop& desktop) override { desktop_ = &desktop; }
+  void detach(Desktop& desktop) override {
+    if (desktop_ == &desktop) desktop_ = nullptr;
+  }
 
  private:
+  QWidget* owner() const;
+
   std::unique_ptr<HelpViewer> help_;
+  Desktop* desktop_ = nullptr;
 };
 
 }  // namespace platform

@@ -9,9 +9,11 @@
 
 namespace platform {
 
+class Desktop;
 class Form;
 
-enum class Buttons { Ok, YesNo };
+// YesNoDefaultNo: Enter answers No, for questions whose Yes loses something.
+enum class Buttons { Ok, YesNo, YesNoDefaultNo };
 enum class Icon { None, Exclamation };
 enum class Answer { Ok, Yes, No };
 
@@ -46,6 +48,10 @@ class Services {
   // Whether the window system's own activation of a window counts as the player's. Scripted
   // services say no, so that tests decide alone which form becomes active.
   virtual bool followWindowSystem() const { return true; }
+  // The desktop whose active form the boxes belong to, told by the desktop itself as it is
+  // made and as it goes.
+  virtual void attach(Desktop& /*desktop*/) {}
+  virtual void detach(Desktop& /*desktop*/) {}
 };
 
 }  // namespace platform

@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -61,13 +63,17 @@ class LineEdit final : public QLineEdit {
   }
 };
 
-// A file list that treats a selection made with the keyboard as a click, so the selected file is
-// always the one whose Click ran last: the arrow keys, or Space on the file the focus rests on
-// (the only way to choose a list that is alone in the folder). It raises the click signal itself,
-// so the connection that the control cuts when it goes covers both.
+// A file list whose selected file is always the one whose Click ran last. The arrow keys, Space
+// on the file the focus rests on (the only way to choose a list that is alone in the folder), and
+// a press and release on different files, which moves the selection as the pointer goes, each
+// raise Click for the file they leave selected; the pointer off the files, or Control on the
+// selected one, leaves the selection as it is. It raises the click signal itself, so the
+// connection that the control cuts when it goes covers all of them.
 class FileListWidget final : public QListWidget {
  public:
-  using QListWidget::QListWidget;
+  explicit FileListWidget(QWidget* parent) : QListWidget(parent) {
+    connect(this, &QListWidget::itemClicked, this, [this] { clicked_ = true; });
+  }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
@@ -76,6 +82,32 @@ class FileListWidget final : public QListWidget {
     QListWidgetItem* after = selectedItems().value(0);
     if (after && after != before) emit itemClicked(after);
   }
+  void mousePressEvent(QMouseEvent* event) override {
+    const QListWidgetItem* before = selectedItems().value(0);
+    pressedFrom_ = before ? before->text() : QString();
+    clicked_ = false;
+    QListWidget::mousePressEvent(event);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    const QPointer<FileListWidget> alive(this);
+    // A press and release on one file click it here, and its handler may run a message box.
+    QListWidget::mouseReleaseEvent(event);
+    if (!alive || clicked_) return;
+    QListWidgetItem* after = selectedItems().value(0);
+    if (after && after->text() != pressedFrom_) emit itemClicked(after);
+  }
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override {
+    if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+    const auto command = QListWidget::selectionCommand(index, event);
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+      return QItemSelectionModel::ClearAndSelect;
+    return command;
+  }
+
+ private:
+  QString pressedFrom_;  // the selected file's name when the button went down
+  bool clicked_ = false;
 };
 
 // A sorted list on which Space clicks the item the focus rests on, so a word can be chosen with
@@ -114,6 +146,22 @@ class RadioButton final : public QRadioButton {
 
  private:
   Form& form_;
+};
+
+// A push button that shows the focus whenever it has it, by a dotted ring inside its edge in its
+// caption's colour: the style's own mark is a faint outline, and only after the Tab key.
+class PushButton final : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+    painter.drawRect(QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5));
+  }
 };
 
 }  // namespace
@@ -222,7 +270,7 @@ void TextBox::focus() {
 // ---- Button
 
 Button::Button(Form& form)
-    : Windowed(form, new QPushButton(&form.canvas())), button_(static_cast<QPushButton*>(widget_)) {
+    : Windowed(form, new PushButton(&form.canvas())), button_(static_cast<QPushButton*>(widget_)) {
   button_->setAutoDefault(false);
   QObject::connect(button_, &QPushButton::clicked, [this] { raise(onClick); });
 }

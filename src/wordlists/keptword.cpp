@@ -44,7 +44,8 @@ std::string question(std::string_view word) {
   return "A word list cannot keep " + std::string(one ? "this character" : "these characters") +
          " of \"" + std::string(word) + "\": " + names + ".\nIts file will hold " +
          (rest.empty() ? std::string("an empty word") : "\"" + rest + "\"") +
-         " instead. Save the word without " + (one ? "it" : "them") + "?";
+         " instead; the list shows and plays \"" + std::string(word) +
+         "\" until it is loaded again. Save the word without " + (one ? "it" : "them") + "?";
 }
 
 }  // namespace keptword

@@ -10,7 +10,8 @@ namespace keptword {
 std::string kept(std::string_view word);
 
 // Names the characters of the word that a list file cannot keep, says what the file will hold
-// instead and asks whether to save it so. Empty when the file keeps the whole word.
+// instead and that the list keeps the word whole until it is loaded again, and asks whether to
+// save it so. Empty when the file keeps the whole word.
 std::string question(std::string_view word);
 
 }  // namespace keptword

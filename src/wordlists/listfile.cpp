@@ -92,6 +92,13 @@ Decoded decodeListFile(std::string_view bytes) {
     }
     result.words.push_back(unscramble(*stored, random));
   }
+  if (!in.atEnd()) {
+    std::size_t found = result.words.size();
+    while (in.text()) ++found;
+    result.error = Error::ExtraWords;
+    result.found = found;
+    result.words.clear();
+  }
   return result;
 }
 
@@ -108,6 +115,13 @@ std::string describe(const Decoded& decoded) {
       return "The file says it holds " + plural(decoded.count, "word", "words") + " but holds " +
              (decoded.found == 0 ? std::string("none") : "only " + std::to_string(decoded.found)) +
              ".";
+    case Error::ExtraWords: {
+      const std::string said =
+          decoded.count < 0
+              ? "The file gives " + std::to_string(decoded.count) + " as its number of words"
+              : "The file says it holds " + plural(decoded.count, "word", "words");
+      return said + " but holds " + std::to_string(decoded.found) + ".";
+    }
   }
   return {};
 }

@@ -45,18 +45,20 @@ enum class Error {
   CountNotANumber,  // the first field is missing or is not a whole number
   CountTooLarge,    // the count exceeds kMaxWords
   MissingWords,     // the file holds fewer words than its count
+  ExtraWords,       // the file holds more than its count: a save of what loads would lose the rest
 };
 
 struct Decoded {
   std::vector<std::string> words;  // in file order; empty unless error is None
   Error error = Error::None;
   std::int64_t count = 0;  // the count the file gave, where it was a number
-  std::size_t found = 0;   // for MissingWords: how many words the file holds
+  std::size_t found = 0;   // for MissingWords and ExtraWords: how many words the file holds
   bool ok() const { return error == Error::None; }
 };
 
-// Reads the words of a list file. A count of 0 or less gives no words; lines after the count's
-// last word are not read.
+// Reads the words of a list file. A count of 0 or less stands for no words. Any field after the
+// count's last word refuses the file, as a word missing does: every save writes the whole list,
+// so loading only some of the words would lose the others at the next save.
 Decoded decodeListFile(std::string_view bytes);
 
 // A sentence for the player saying what is wrong with the file; empty when nothing is.

@@ -150,10 +150,9 @@ TEST(ListFile, ReadsAsManyWordsAsTheCountSays) {
     const char* bytes;
     Words stored;  // the stored texts of the words that load
   } cases[] = {
-      {"2\r\n\"x\"\r\n\"y\"\r\n\"z\"\r\n", {"x", "y"}},
-      {"1\r\n\"x\"\r\nnot a word line, \"at all\r\n", {"x"}},
-      {"0\r\n\"x\"\r\n", {}},
-      {"-4\r\n\"x\"\r\n", {}},
+      {"2\r\n\"x\"\r\n\"y\"\r\n\r\n \r\n", {"x", "y"}},
+      {"0\r\n\r\n", {}},
+      {"-4\r\n", {}},
       {" 2 \r\n\r\n\"x\"\r\n\r\n\"y\"", {"x", "y"}},
       {"1\r\n\"ABCDEFGHIJKLMNOPQRSTUVWXYZ\"\r\n", {"ABCDEFGHIJKLMNOPQRSTUVWXYZ"}},
   };
@@ -179,6 +178,11 @@ TEST(ListFile, ReportsDamagedFiles) {
       {"12\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n", Error::MissingWords, 12, 3},
       {"30000", Error::MissingWords, 30000, 0},
       {"32767\r\n\"a\"", Error::MissingWords, 32767, 1},
+      // More than the count: a save of what loads would drop the rest.
+      {"2\r\n\"x\"\r\n\"y\"\r\n\"z\"\r\n", Error::ExtraWords, 2, 3},
+      {"1\r\n\"x\"\r\nnot a word line, \"at all\r\n", Error::ExtraWords, 1, 3},
+      {"0\r\n\"x\"\r\n", Error::ExtraWords, 0, 1},
+      {"-1\r\n\"x\"\r\n\"y\"\r\n", Error::ExtraWords, -1, 2},
       {"32768\r\n", Error::CountTooLarge, 32768, 0},
       {"99999999999\r\n\"a\"\r\n", Error::CountTooLarge, 99999999999, 0},
       {"99999999999999999999999999\r\n", Error::CountTooLarge, INT64_MAX, 0},
@@ -202,6 +206,10 @@ TEST(ListFile, DescribesEachFaultToThePlayer) {
   EXPECT_EQ(listfile::describe(d), "The file says it holds 12 words but holds only 3.");
   d = listfile::decodeListFile("1\r\n");
   EXPECT_EQ(listfile::describe(d), "The file says it holds 1 word but holds none.");
+  d = listfile::decodeListFile("2" + listfile::encodeListFile(Words(24, "ANT")).substr(2));
+  EXPECT_EQ(listfile::describe(d), "The file says it holds 2 words but holds 24.");
+  d = listfile::decodeListFile("-1\r\n\"x\"\r\n\"y\"\r\n");
+  EXPECT_EQ(listfile::describe(d), "The file gives -1 as its number of words but holds 2.");
   d = listfile::decodeListFile("40000\r\n");
   EXPECT_EQ(listfile::describe(d),
             "The file says it holds 40000 words, but a list can hold at most 32767.");

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, checks the desktop's files there, and starts the
 # installed launcher as a new user would.
-#   installed_test.sh <build folder> <probe plugin folder>
+#   installed_test.sh <build folder> <probe plugin folder> <commands folder, relative to the prefix>
 set -euo pipefail
-build=$1 probe=$2
+build=$1 probe=$2 bindir=$3
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -29,5 +29,22 @@ done
 moved=$tmp/moved/somewhere
 mkdir -p "$(dirname "$moved")"
 mv "$prefix" "$moved"
-"$(dirname "$0")/launch.sh" "$moved/bin/vellumora" "$moved/share/vellumora" \
+"$(dirname "$0")/launch.sh" "$moved/$bindir/vellumora" "$moved/share/vellumora" \
   "$moved/libexec/vellumora/Help.Hlp" "$probe"
+
+# Started from the menu, a launcher that cannot make the play folder says why in a window of its
+# own, and on standard error; the game does not start.
+report=$tmp/notice
+(cd "$tmp" && env -u XDG_DATA_HOME HOME=/proc/none DISPLAY=:0 QT_QPA_PLATFORM=offscreen \
+  QT_PLUGIN_PATH="$probe" QT_QPA_GENERIC_PLUGINS=vellumoraprobe VELLUMORA_PROBE_REPORT="$report" \
+  timeout 60 "$moved/bin/vellumora" 2>"$tmp/stderr") && fail "the launcher did not fail"
+why="The play folder /proc/none/.local/share/vellumora cannot be made: No such file or directory."
+expected="message Vellumora: $why
+closed"
+[ "$(cat "$report" 2>/dev/null)" = "$expected" ] ||
+  fail "the notice showed:
+$(cat "$report" 2>/dev/null)
+expected:
+$expected"
+[ "$(cat "$tmp/stderr")" = "vellumora: $why" ] || fail "standard error held: $(cat "$tmp/stderr")"
+echo "the installed launcher shows why it cannot start"

@@ -5,7 +5,11 @@
 //   window <title of the main window>
 //   folder <working directory>
 //   help <title of the help viewer>
+//   faces <the faces the help page is drawn in, in order of name, separated by ", ">
 // and ends the game. It gives up after a while, so a game that never opens is reported too.
+// A message box up instead of the main window (the launcher's notice) is reported as
+//   message <title>: <text>
+// and closed.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -13,9 +17,13 @@
 #include <QGenericPlugin>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QStringList>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWidget>
+
+#include "drawnfaces.h"
 
 namespace {
 
@@ -31,6 +39,13 @@ QWidget* mainWindow() {
     if (w->isVisible() && w->windowTitle() == QLatin1String("Vellumora") &&
         w->findChild<QMenuBar*>())
       return w;
+  }
+  return nullptr;
+}
+
+QMessageBox* messageBox() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
   }
   return nullptr;
 }
@@ -65,6 +80,11 @@ class Probe final : public QObject {
   void step() {
     waited_ += kStepMs;
     if (!asked_) {
+      if (QMessageBox* box = messageBox()) {
+        report("message " + box->windowTitle() + ": " + box->text());
+        box->accept();
+        return finish("closed");
+      }
       QWidget* window = mainWindow();
       if (!window) return giveUpLate();
       report("window " + window->windowTitle());
@@ -77,7 +97,10 @@ class Probe final : public QObject {
     }
     QTextBrowser* viewer = helpViewer();
     if (!viewer) return giveUpLate();
-    finish("help " + viewer->windowTitle());
+    report("help " + viewer->windowTitle());
+    QStringList faces;
+    for (const QString& face : drawnFaces(*viewer->document())) faces << face;
+    finish("faces " + faces.join(QLatin1String(", ")));
   }
   void giveUpLate() {
     if (waited_ >= kGiveUpMs) finish("gave up");

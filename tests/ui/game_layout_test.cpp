@@ -1,6 +1,7 @@
 // The main window as it opens: where everything lies, what lies over what, the first values,
 // the tip line and the artwork.
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -134,6 +135,56 @@ TEST_F(MainWindowLayout, PanelControlsLieInTheirOrder) {
   // The windowed controls lie over Label3.
   EXPECT_EQ(canvas.childAt(QPoint(444, 366)), form()->Text1.widget());
   EXPECT_EQ(canvas.childAt(QPoint(568, 366)), form()->Command2.widget());
+}
+
+// lblscore reaches past the client area's right edge; its right-aligned number still shows whole,
+// clear of the edge, at the scales desktops use.
+TEST_F(MainWindowLayout, TheScoresDigitsLieWhollyInsideTheWindow) {
+  platform::Label& score = form()->lblscore;
+  EXPECT_EQ(score.left() + score.width(), 9355) << "the label stays where it is";
+  // Dark pixels between "Score" and the window's edge, inside the label's border.
+  const auto ink = [](const QImage& image, const QRect& within) {
+    QRect box;
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+      for (int x = within.left(); x <= within.right(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (std::max({c.red(), c.green(), c.blue()}) < 160) box |= QRect(x, y, 1, 1);
+      }
+    }
+    return box;
+  };
+  const int width = form().canvas().width();
+  const double textFrom = platform::px(form()->Label5.left() + form()->Label5.width());
+  const double top = platform::px(score.top()), bottom = platform::px(score.top() + score.height());
+  const QFontMetricsF metrics(score.font());
+  for (const qreal ratio : {1.0, 1.5, 2.0}) {
+    for (const char* caption : {"1", "11", "1234567890"}) {
+      SCOPED_TRACE(std::to_string(ratio) + " " + caption);
+      score.setCaption(caption);
+      QImage image(form().canvas().size() * ratio, QImage::Format_RGB32);
+      image.setDevicePixelRatio(ratio);
+      form().canvas().render(&image);
+      const QRect band(
+          QPoint(static_cast<int>(textFrom * ratio) + 1, static_cast<int>(top * ratio) + 3),
+          QPoint(image.width() - 1, static_cast<int>(bottom * ratio) - 4));
+      const QRect drawn = ink(image, band);
+
+      // The caption as it looks uncut, in the label's font at the same scale.
+      QImage whole(QSize(400, 60) * ratio, QImage::Format_RGB32);
+      whole.setDevicePixelRatio(ratio);
+      whole.fill(Qt::white);
+      {
+        QPainter p(&whole);
+        p.setFont(score.font());
+        p.setPen(Qt::black);
+        p.drawText(QPointF(10, metrics.ascent() + 5), QString::fromUtf8(caption));
+      }
+      const QRect uncut = ink(whole, whole.rect());
+      ASSERT_FALSE(drawn.isEmpty());
+      EXPECT_NEAR(drawn.width(), uncut.width(), 1);
+      EXPECT_LT(drawn.right(), static_cast<int>((width - 1) * ratio)) << "clear of the edge";
+    }
+  }
 }
 
 TEST_F(MainWindowLayout, TipLineNamesTheControlUnderThePointer) {

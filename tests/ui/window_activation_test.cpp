@@ -50,6 +50,49 @@ TEST_F(WindowActivation, AClickOnTheMainWindowFromTheHighScoresDealsAndTheWayBac
   EXPECT_EQ(dealCounter.deals, 2);
 }
 
+TEST_F(WindowActivation, HighScoresChosenWhileBehindTheMainWindowBecomesTheActiveWindow) {
+  play();
+  program->formscore.show();
+  settle();
+  activate(program->form1.window());  // the main window comes over it
+  ASSERT_EQ(QApplication::activeWindow(), program->form1.window());
+  program->form1->mnuhighscores.click();
+  settle();
+  EXPECT_EQ(QApplication::activeWindow(), program->formscore.window());
+  EXPECT_EQ(program->desktop.active(), &program->formscore);
+}
+
+// Right after a box closes the window system may not yet have given the activation back; the
+// next box still belongs to the form the player is in.
+TEST_F(WindowActivation, ABoxBelongsToTheActiveFormWhileTheWindowSystemNamesNone) {
+  platform::QtServices real;
+  Program game(real);
+  game.start();
+  game.formscore.show();
+  settle();
+  QWidget gone;  // a window that had the activation and is no more
+  gone.show();
+  activate(&gone);
+  gone.hide();
+  settle();
+  ASSERT_EQ(game.desktop.active(), &game.formscore);
+  ASSERT_NE(QApplication::activeWindow(), game.formscore.window());
+
+  std::vector<QWidget*> owners;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box) return;
+    owners.push_back(box->parentWidget());
+    box->close();
+  });
+  poll.start(5);
+  real.messageBox("Edit Word?", platform::Buttons::YesNo, platform::Icon::None, "Word Edit");
+  real.inputBox("Enter Word", "New Word");
+  poll.stop();
+  EXPECT_EQ(owners, std::vector<QWidget*>(2, game.formscore.window()));
+}
+
 TEST_F(WindowActivation, AReturnFromAnotherApplicationDealsNothing) {
   play();
   QWidget other;  // stands for another application's window

@@ -16,6 +16,10 @@ using WordListBadFile = WordListTest;
 TEST_F(WordListBadFile, AListThatCannotBeLoadedIsReportedAndCannotBeOverwritten) {
   const std::string fiveSaysTwo = "5" + bytesOf({"ANT", "BEE"}).substr(1);
   const std::string tooMany = "40000" + bytesOf({"ANT"}).substr(1);
+  Words many;
+  for (char letter = 'A'; letter < 'A' + 24; ++letter) many.push_back(std::string(3, letter));
+  const std::string twoSays24 = "2" + bytesOf(many).substr(2);
+  const std::string minusOne = "-1" + bytesOf({"ANT", "BEE", "CAT"}).substr(1);
   const std::string binary("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18);
   struct Case {
     const char* name;
@@ -32,6 +36,10 @@ TEST_F(WordListBadFile, AListThatCannotBeLoadedIsReportedAndCannotBeOverwritten)
        " cannot be loaded. The file does not begin with the number of its words." + left},
       {"Short.vlm", fiveSaysTwo,
        " cannot be loaded. The file says it holds 5 words but holds only 2." + left},
+      {"Long.vlm", twoSays24,
+       " cannot be loaded. The file says it holds 2 words but holds 24." + left},
+      {"Minus.vlm", minusOne,
+       " cannot be loaded. The file gives -1 as its number of words but holds 3." + left},
       {"Huge.vlm", tooMany,
        " cannot be loaded. The file says it holds 40000 words, but a list can hold at most 32767." +
            left},
@@ -75,6 +83,23 @@ TEST_F(WordListBadFile, AListThatCannotBeLoadedIsReportedAndCannotBeOverwritten)
   EXPECT_EQ(readFile("Good.vlm"), bytesOf({"CAT", "DOG"}));
 }
 
+// However another list comes to be highlighted, a save goes only to the file List1 was loaded
+// from, never to the highlighted one with another list's words.
+TEST_F(WordListBadFile, ASaveWritesOnlyTheFileTheWordsCameFrom) {
+  writeList("One.vlm", {"EMU"});
+  writeList("Two.vlm", {"ANT", "BEE"});
+  c().File1.refresh();
+  c().File1.clickFile("Two.vlm");
+  c().File1.setSelected(0);
+  ASSERT_EQ(c().File1.fileName(), "One.vlm");
+
+  expectAddWord("fox");
+  expectWarning("The words were not saved, because no word list is loaded. Choose a list first.");
+  c().Command1.click();
+  EXPECT_EQ(readFile("One.vlm"), bytesOf({"EMU"}));
+  EXPECT_EQ(readFile("Two.vlm"), bytesOf({"ANT", "BEE"}));
+}
+
 TEST_F(WordListBadFile, AListThatCannotBeWrittenKeepsItsOldBytes) {
   // The longest name the file system takes.
   const std::string name = std::string(251, 'w') + ".vlm";
@@ -84,8 +109,9 @@ TEST_F(WordListBadFile, AListThatCannotBeWrittenKeepsItsOldBytes) {
   c().File1.clickFile(name);
   ASSERT_EQ(c().List1.count(), 2);
 
-  const std::string failed =
-      "Word list \"" + name + "\" could not be saved. The file keeps the words it held before.";
+  const std::string failed = "Word list \"" + name +
+                             "\" could not be saved: it would be larger than the system lets a "
+                             "file be. The file keeps the words it held before.";
   const FileSizeLimit limit(4);
   expectAddWord("emu");
   expectWarning(failed);

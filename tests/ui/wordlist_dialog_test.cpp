@@ -1,6 +1,8 @@
 // The word-list dialog as a whole: how it opens, loads a list, and is left by OK and Exit.
+#include <QListWidget>
 #include <QTest>
 #include <QWidget>
+#include <map>
 
 #include "wordlist_test.h"
 
@@ -56,6 +58,53 @@ TEST_F(WordListDialog, ChoosingAListWithTheKeyboardLoadsItAsAClickDoes) {
   EXPECT_EQ(c().File1.fileName(), "Fruit.vlm");
   EXPECT_EQ(c().List1.count(), 30);
   EXPECT_EQ(c().List1.item(0), "APPLE");
+}
+
+// A press on one list and a release on another move the highlight as they go: whichever list is
+// highlighted when the button comes up is the one loaded.
+TEST_F(WordListDialog, ChoosingAListWithTheMouseLoadsTheListLeftHighlighted) {
+  const std::map<std::string, Words> lists = {{"One.vlm", {"EMU"}}, {"Two.vlm", {"ANT", "BEE"}}};
+  for (const auto& [name, words] : lists) writeList(name, words);
+  c().File1.refresh();
+  dialog().show();  // on screen, where the highlight follows the pointer
+  auto* box = qobject_cast<QListWidget*>(c().File1.widget());
+  ASSERT_NE(box, nullptr);
+  QWidget* view = box->viewport();
+  const auto at = [&](const std::string& name) {
+    const auto found = box->findItems(QString::fromStdString(name), Qt::MatchExactly);
+    return box->visualItemRect(found.value(0)).center();
+  };
+  const QPoint belowTheItems(at("Two.vlm").x(), view->height() - 2);
+  struct Case {
+    const char* loaded;  // before the press
+    QPoint press, via, release;
+    Qt::KeyboardModifiers modifiers;
+    const char* chosen;
+  } cases[] = {
+      {"Two.vlm", at("One.vlm"), at("One.vlm"), at("One.vlm"), Qt::NoModifier, "One.vlm"},
+      {"Two.vlm", at("Two.vlm"), at("Two.vlm"), at("One.vlm"), Qt::NoModifier, "One.vlm"},
+      {"One.vlm", at("One.vlm"), at("One.vlm"), at("Two.vlm"), Qt::NoModifier, "Two.vlm"},
+      {"One.vlm", at("Two.vlm"), at("Two.vlm"), at("One.vlm"), Qt::NoModifier, "One.vlm"},
+      // Off the lists, or Control on the highlighted one, leaves it highlighted.
+      {"One.vlm", at("One.vlm"), at("Two.vlm"), belowTheItems, Qt::NoModifier, "Two.vlm"},
+      {"One.vlm", belowTheItems, belowTheItems, belowTheItems, Qt::NoModifier, "One.vlm"},
+      {"One.vlm", at("One.vlm"), at("One.vlm"), at("One.vlm"), Qt::ControlModifier, "One.vlm"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.loaded) + " loaded, to " + k.chosen);
+    c().File1.clickFile(k.loaded);
+    QTest::mousePress(view, Qt::LeftButton, k.modifiers, k.press);
+    QTest::mouseMove(view, k.via);
+    QTest::mouseMove(view, k.release);
+    QTest::mouseRelease(view, Qt::LeftButton, k.modifiers, k.release);
+    EXPECT_EQ(c().File1.fileName(), k.chosen);
+    EXPECT_EQ(c().List1.items(), lists.at(k.chosen));
+  }
+  // The next save goes to the highlighted list, with its own words.
+  expectAddWord("fox");
+  c().Command1.click();
+  EXPECT_EQ(readFile("One.vlm"), bytesOf({"EMU", "FOX"}));
+  EXPECT_EQ(readFile("Two.vlm"), bytesOf({"ANT", "BEE"}));
 }
 
 TEST_F(WordListDialog, OpensFromTheMenuAndOkHandsTheListToTheMainWindow) {

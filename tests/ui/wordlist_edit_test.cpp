@@ -60,23 +60,25 @@ TEST_F(WordListEdit, AddWordStoresUpperCaseAndRefusesMoreThanTwelveCharacters) {
 }
 
 TEST_F(WordListEdit, EveryAddAndEveryClickOnAWordRewritesTheFile) {
-  // The count says 2 but three words follow: only two load, and a rewrite drops the third.
-  const std::string longer = bytesOf({"ANT", "BEE"}) + "\"XYZ\"\r\n";
-  writeFile("Long.vlm", longer);
+  // Lines ended by line feeds alone load whole, and a rewrite shows as the CR LF the dialog writes.
   const std::string rewritten = bytesOf({"ANT", "BEE"});
-  ASSERT_NE(readFile("Long.vlm"), rewritten);
+  std::string loose;
+  for (const char ch : rewritten)
+    if (ch != '\r') loose += ch;
+  writeFile("Loose.vlm", loose);
+  ASSERT_NE(readFile("Loose.vlm"), rewritten);
 
-  c().File1.clickFile("Long.vlm");
+  c().File1.clickFile("Loose.vlm");
   ASSERT_EQ(c().List1.items(), (Words{"ANT", "BEE"}));
   expectAddWord("");  // cancelled: nothing added, still saved
   c().Command1.click();
-  EXPECT_EQ(readFile("Long.vlm"), rewritten);
+  EXPECT_EQ(readFile("Loose.vlm"), rewritten);
 
-  writeFile("Long.vlm", longer);
+  writeFile("Loose.vlm", loose);
   expectEditWord(Answer::No);
   c().List1.clickItem(1);
   EXPECT_EQ(c().List1.items(), (Words{"ANT", "BEE"}));
-  EXPECT_EQ(readFile("Long.vlm"), rewritten);
+  EXPECT_EQ(readFile("Loose.vlm"), rewritten);
 }
 
 TEST_F(WordListEdit, NoToEditWordRewritesTheSameBytes) {

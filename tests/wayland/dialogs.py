@@ -1,0 +1,276 @@
+# SPDX-FileCopyrightText: 2026 The Vellumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Plays the game on Qt's Wayland platform under weston, with the keyboard and one click, and
+checks from the client's protocol log (WAYLAND_DEBUG) that each dialog and box names the window
+it belongs to as its parent, and from the screen that a click on the main window leaves the
+modal Word Lists dialog on top of it.
+
+    dialogs.py <game> <play folder>
+
+weston runs on its X11 back end: keys and the click go to its X window with xdotool, and the
+screen is read back from the X server."""
+
+import ctypes
+import os
+import re
+import subprocess
+import sys
+import time
+
+GAME, PLAY = sys.argv[1:3]
+WIDTH, HEIGHT = 700, 560  # weston's screen, at the X server's top left corner
+# The main window's background in its first colours, which nothing else on the screen shows.
+BACK = (0x80, 0x80, 0xFF)
+LOG = os.path.join(PLAY, "protocol.log")
+failures = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what)
+    if not ok:
+        failures.append(what)
+
+
+# --- the protocol log -------------------------------------------------------------------------
+
+class Toplevel:
+    def __init__(self, surface):
+        self.surface = surface  # the wl_surface id
+        self.title = None
+        self.parent = None  # the Toplevel named by set_parent
+        self.parent_line = None
+        self.alive = True
+
+
+class Protocol:
+    """What the log says so far: the toplevels in the order they were made, and which surface
+    has the keyboard. Object ids are reused once destroyed, so each is resolved as it is read."""
+
+    NEW_SURFACE = re.compile(r"get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\)")
+    NEW_TOPLEVEL = re.compile(r"xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\)")
+    PARENT = re.compile(r"xdg_toplevel@(\d+)\.set_parent\((?:xdg_toplevel@(\d+)|nil)\)")
+    TITLE = re.compile(r'xdg_toplevel@(\d+)\.set_title\("(.*)"\)')
+    DESTROY = re.compile(r"xdg_toplevel@(\d+)\.destroy\(\)")
+    ENTER = re.compile(r"wl_keyboard@\d+\.enter\(\d+, wl_surface@(\d+)")
+    POPUP = re.compile(r"get_popup\(new id xdg_popup@")
+    POPUP_GONE = re.compile(r"xdg_popup@\d+\.destroy\(\)")
+    BUTTON = re.compile(r"wl_pointer@\d+\.button\(")
+
+    def __init__(self):
+        self.offset = 0
+        self.surfaces = {}  # xdg_surface id -> wl_surface id
+        self.current = {}  # xdg_toplevel id -> Toplevel
+        self.toplevels = []
+        self.focus = None
+        self.popups = 0  # made so far
+        self.open_popups = 0
+        self.buttons = 0
+
+    def read(self):
+        with open(LOG, "rb") as log:
+            log.seek(self.offset)
+            data = log.read()
+        end = data.rfind(b"\n") + 1
+        self.offset += end
+        for line in data[:end].decode("utf-8", "replace").splitlines():
+            self.parse(line)
+
+    def parse(self, line):
+        if m := self.NEW_SURFACE.search(line):
+            self.surfaces[m[1]] = m[2]
+        elif m := self.NEW_TOPLEVEL.search(line):
+            top = Toplevel(self.surfaces.get(m[1]))
+            self.current[m[2]] = top
+            self.toplevels.append(top)
+        elif m := self.PARENT.search(line):
+            top = self.current[m[1]]
+            top.parent = self.current.get(m[2]) if m[2] else None
+            top.parent_line = line.strip()
+        elif m := self.TITLE.search(line):
+            self.current[m[1]].title = m[2]
+        elif m := self.DESTROY.search(line):
+            self.current[m[1]].alive = False
+        elif m := self.ENTER.search(line):
+            self.focus = m[1]
+        elif self.POPUP.search(line):
+            self.popups += 1
+            self.open_popups += 1
+        elif self.POPUP_GONE.search(line):
+            self.open_popups -= 1
+        elif self.BUTTON.search(line):
+            self.buttons += 1
+
+    def window(self, title):
+        """The newest live toplevel of that title."""
+        for top in reversed(self.toplevels):
+            if top.alive and top.title == title:
+                return top
+        return None
+
+    def focused(self, title):
+        top = self.window(title)
+        return top if top and top.surface == self.focus else None
+
+
+protocol = Protocol()
+game = None
+
+
+def wait(condition, what, seconds=20):
+    """Reads the log until the condition holds; fails the whole run when it does not in time."""
+    deadline = time.monotonic() + seconds
+    while True:
+        protocol.read()
+        result = condition()
+        if result:
+            return result
+        if game.poll() is not None:
+            sys.exit(f"FAIL the game ended (status {game.returncode}) waiting for {what}")
+        if time.monotonic() > deadline:
+            sys.exit(f"FAIL timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+# --- input and the screen ---------------------------------------------------------------------
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def menu(key, *keys):
+    """Opens a menu of the main window with its Alt key, then presses the keys in it. An Alt key
+    that weston takes before it has the keyboard's state is sent again."""
+    seen = protocol.popups
+    for _ in range(5):
+        protocol.read()
+        if protocol.open_popups == 0:
+            xdotool("key", key)
+        try:
+            wait(lambda: protocol.popups > seen and protocol.open_popups > 0,
+                 f"the menu of {key}", seconds=2)
+        except SystemExit:
+            continue
+        xdotool("key", *keys)
+        return
+    sys.exit(f"FAIL the menu of {key} did not open")
+
+
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int)]
+
+
+xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
+xlib.XOpenDisplay.restype = ctypes.c_void_p
+xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+xlib.XGetImage.restype = ctypes.POINTER(XImage)
+xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                           ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+display = xlib.XOpenDisplay(None)
+if not display:
+    sys.exit("FAIL no X display")
+ZPIXMAP = 2
+
+
+def background_pixels():
+    """Where the screen shows the main window's background: the points, row by row."""
+    image = xlib.XGetImage(display, xlib.XDefaultRootWindow(display), 0, 0, WIDTH, HEIGHT,
+                           0xFFFFFFFF, ZPIXMAP).contents
+    assert image.bits_per_pixel == 32
+    raw = ctypes.string_at(image.data, image.bytes_per_line * HEIGHT)
+    want = bytes((BACK[2], BACK[1], BACK[0]))  # blue, green, red in memory
+    points = []
+    for y in range(HEIGHT):
+        row = raw[y * image.bytes_per_line:y * image.bytes_per_line + 4 * WIDTH]
+        at = row.find(want)
+        while at >= 0:
+            if at % 4 == 0:
+                points.append((at // 4, y))
+            at = row.find(want, at + 1)
+    return points
+
+
+def settled_background():
+    """The background's points once the screen has stopped changing."""
+    last, same = None, 0
+    deadline = time.monotonic() + 10
+    while same < 3 and time.monotonic() < deadline:
+        time.sleep(0.1)
+        points = background_pixels()
+        same = same + 1 if last is not None and len(points) == len(last) else 0
+        last = points
+    return last
+
+
+def belongs(top, parent, what):
+    check(top.parent is parent,
+          f"{what} names {parent.title!r} as its parent: {top.parent_line or 'no set_parent'}")
+
+
+# --- the play ---------------------------------------------------------------------------------
+
+env = dict(os.environ, QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client")
+# weston takes the pointer from the moment it enters its window, which it was in from the start.
+xdotool("mousemove", str(WIDTH + 10), str(HEIGHT + 10))
+xdotool("mousemove", str(WIDTH - 1), str(HEIGHT - 1))
+with open(LOG, "w") as log:
+    game = subprocess.Popen([GAME], cwd=PLAY, env=env, stdout=subprocess.DEVNULL, stderr=log)
+try:
+    main = wait(lambda: protocol.focused("Vellumora"), "the main window")
+
+    menu("alt+h", "Down", "Return")  # Help, About
+    about = wait(lambda: protocol.focused("lumenquill"), "the About box")
+    belongs(about, main, "the About box")
+    xdotool("key", "Return")
+    wait(lambda: not about.alive and protocol.focused("Vellumora"), "the About box to close")
+
+    menu("alt+o", "Down", "Down", "Down", "Return")  # Options, Font Color
+    colors = wait(lambda: protocol.focused("Colors"), "the Colors dialog")
+    belongs(colors, main, "the Colors dialog")
+    xdotool("key", "Escape")
+    wait(lambda: not colors.alive and protocol.focused("Vellumora"), "the Colors dialog to close")
+
+    alone = settled_background()
+    menu("alt+f", "Return")  # File, Word Lists
+    lists = wait(lambda: protocol.focused("Word Lists"), "the Word Lists dialog")
+    belongs(lists, main, "the Word Lists dialog")
+
+    # New Word List, Yes: the name's input box opens right after the question closes.
+    xdotool("key", "Tab", "Tab", "Tab", "Tab", "space")
+    question = wait(lambda: protocol.focused("Create New Word List"), "the question")
+    belongs(question, lists, "the question over Word Lists")
+    xdotool("key", "Return")
+    name = wait(lambda: protocol.focused("New List"), "the name's input box")
+    belongs(name, lists, "the input box opened right after the question")
+    xdotool("key", "Escape")
+    wait(lambda: not name.alive and protocol.focused("Word Lists"), "the input box to close")
+
+    # A click on the main window where it shows beside the dialog.
+    covered = settled_background()
+    hidden = len(alone) - len(covered)
+    check(hidden > 1000, f"the dialog covers part of the main window ({hidden} pixels)")
+    x, y = covered[len(covered) // 2]
+    clicks = protocol.buttons
+    xdotool("mousemove", str(x), str(y), "click", "1")
+    wait(lambda: protocol.buttons >= clicks + 2, "the click to reach the main window")
+    after = settled_background()
+    check(len(after) - len(covered) < hidden // 2,
+          f"after a click on the main window the dialog is still on top "
+          f"({len(after) - len(covered)} of the {hidden} hidden pixels came to the front)")
+finally:
+    game.terminate()
+    try:
+        game.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        game.kill()
+
+if failures:
+    sys.exit(f"{len(failures)} of the checks failed")
+print("every dialog and box belongs to its window")
