@@ -185,10 +185,21 @@ void GlyphBatch::draw(QPainter& p) {
 
 void drawFitted(QPainter& p, const QRectF& area, const QString& text, QFont font,
                 Qt::Alignment align) {
-  const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+  const qreal width = QFontMetricsF(font, p.device()).horizontalAdvance(text);
   if (width > area.width()) font.setPointSizeF(font.pointSizeF() * area.width() / width);
   p.setFont(font);
   p.drawText(area, align | Qt::AlignVCenter, text);
+}
+
+void drawWrapped(QPainter& p, const QRectF& area, const QString& text, QFont font) {
+  constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+  for (int step = 0; step < 8; ++step) {
+    const QRectF needs = QFontMetricsF(font, p.device()).boundingRect(area, kFlags, text);
+    if (needs.height() <= area.height() && needs.width() <= area.width()) break;
+    font.setPointSizeF(font.pointSizeF() * 0.9);
+  }
+  p.setFont(font);
+  p.drawText(area, kFlags, text);
 }
 
 }  // namespace worksheet

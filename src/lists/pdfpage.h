@@ -91,4 +91,8 @@ class GlyphBatch {
 void drawFitted(QPainter& p, const QRectF& area, const QString& text, QFont font,
                 Qt::Alignment align);
 
+// Draws the text in the area from its top left, wrapped at spaces, set smaller only where even
+// wrapped it would not fit.
+void drawWrapped(QPainter& p, const QRectF& area, const QString& text, QFont font);
+
 }  // namespace worksheet

@@ -23,13 +23,19 @@ constexpr qreal kGap = 8;
 
 // The sizes of a pupil's page, in points: standard print, or large print with no text under 18.
 struct Print {
-  qreal title, instructions, nameLine, bank, bankLine;
+  qreal title, instructions;
+  int instructionLines;  // room for the instructions, which wrap rather than shrink
+  qreal nameLine, bank, bankLine;
   int bankColumns;
   qreal smallestCell, largestCell, letterScale;
   bool boldLetters;
 };
-constexpr Print kStandard{20, 11, 11, 12, 17, 4, 16, 44, 0.55, false};
-constexpr Print kLarge{26, 18, 18, 18, 25, 3, 31, 60, 0.6, true};
+constexpr Print kStandard{20, 11, 2, 11, 12, 17, 4, 16, 44, 0.55, false};
+constexpr Print kLarge{26, 18, 3, 18, 18, 25, 2, 31, 60, 0.6, true};
+
+qreal instructionsHeight(const Print& print) {
+  return print.instructions * 1.3 * print.instructionLines;
+}
 
 const Print& printOf(const PuzzleLook& look) {
   return look.largePrint ? kLarge : kStandard;
@@ -53,7 +59,7 @@ qreal bottomOf(Paper paper) {
 }
 
 qreal sheetGridTop(const Print& print) {
-  return kMargin + print.title * 1.5 + print.instructions * 1.6 + print.nameLine * 2.4 + kGap;
+  return kMargin + print.title * 1.5 + instructionsHeight(print) + print.nameLine * 2.4 + kGap;
 }
 
 qreal keyGridTop() {
@@ -220,10 +226,9 @@ struct PuzzleWriter::Pages {
     drawFitted(p, QRectF(kMargin, y, width, print.title * 1.5), titleFor(index, false), title,
                Qt::AlignLeft);
     y += print.title * 1.5;
-    drawFitted(p, QRectF(kMargin, y, width, print.instructions * 1.6),
-               qtext(puzzlesheet::instructions(puzzle, texts.directions)), instructions,
-               Qt::AlignLeft);
-    y += print.instructions * 1.6;
+    drawWrapped(p, QRectF(kMargin, y, width, instructionsHeight(print)),
+                qtext(puzzlesheet::instructions(puzzle, texts.directions)), instructions);
+    y += instructionsHeight(print);
     drawNameLine(p, QRectF(kMargin, y, width, print.nameLine * 2.4));
 
     const Area grid = sheetGridArea(look, words);
@@ -238,7 +243,7 @@ struct PuzzleWriter::Pages {
 
   // "Name ____  Class ____  Date ____", the lines drawn to write on.
   void drawNameLine(QPainter& p, const QRectF& area) {
-    const QFontMetricsF metrics(nameLine);
+    const QFontMetricsF metrics(nameLine, p.device());
     p.setFont(nameLine);
     const qreal baseline = area.top() + area.height() * 0.7;
     const struct {

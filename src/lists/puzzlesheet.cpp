@@ -34,7 +34,8 @@ bool holdsControl(std::string_view line) {
 // Reads words one at a time, refusing those that cannot be hidden and merging repeats.
 class Reader {
  public:
-  void take(std::size_t line, std::string_view written) {
+  // A word beyond the most a list holds is checked but not kept.
+  void take(std::size_t line, std::string_view written, bool keep = true) {
     const std::string line_ = "line " + std::to_string(line) + ": ";
     const std::string word(written);
     if (holdsControl(written)) {
@@ -56,6 +57,7 @@ class Reader {
                       " across");
       return;
     }
+    if (!keep) return;
     std::string key;
     for (const auto& l : letters) key += l + '\n';
     const auto [at, added] = seen_.try_emplace(std::move(key), out.words.size());
@@ -179,11 +181,9 @@ Words fromText(std::string_view text) {
   std::size_t inText = 0;
   std::size_t firstBeyondFull = 0;
   textlist::forEachLine(text, [&](std::size_t line, std::string_view written) {
-    if (++inText > static_cast<std::size_t>(listfile::kMaxWords)) {
-      if (firstBeyondFull == 0) firstBeyondFull = line;
-      return;
-    }
-    reader.take(line, written);
+    const bool beyond = ++inText > static_cast<std::size_t>(listfile::kMaxWords);
+    if (beyond && firstBeyondFull == 0) firstBeyondFull = line;
+    reader.take(line, written, !beyond);
   });
   if (firstBeyondFull > 0) {
     textlist::Refusal full;

@@ -131,10 +131,22 @@ struct Common {
   std::string sheet;  // -o
   std::uint64_t seed = 0;
   worksheet::Paper paper = worksheet::Paper::A4;
-  Input input;
+  std::string given;  // the list as named on the command line
+  Input input;        // found once every option has been checked
+
+  // Finds the list: kDone, or the exit status with the reason said on err, where there is none
+  // or -o would write over it.
+  int find(const Environment& env, std::ostream& err) {
+    const auto found = findInput(given, env, err);
+    if (!found) return kRefused;
+    input = *found;
+    if (sheet != kStandardOutput && replacesTheList(sheet, input.path))
+      return wrongUse(err, "-o names the list itself; the list is kept");
+    return kDone;
+  }
 };
 
-int boardsSheet(const Arguments& a, const Common& c, std::ostream& out, std::ostream& err,
+int boardsSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& err,
                 const Environment& env) {
   for (const char* option : {"--size", "--directions", "--words", "--title", "--bank", "--key"}) {
     if (a.value(option))
@@ -151,6 +163,7 @@ int boardsSheet(const Arguments& a, const Common& c, std::ostream& out, std::ost
       return wrongUse(err, "--level takes 1, 2, 3 or 4");
     level = *n;
   }
+  if (const int found = c.find(env, err); found != kDone) return found;
 
   std::vector<std::string> words;
   if (c.input.listFile) {
@@ -192,7 +205,7 @@ int boardsSheet(const Arguments& a, const Common& c, std::ostream& out, std::ost
   return kDone;
 }
 
-int puzzleSheet(const Arguments& a, const Common& c, std::ostream& out, std::ostream& err,
+int puzzleSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& err,
                 const Environment& env) {
   if (a.value("--level"))
     return wrongUse(err, "--level is for --layout boards; puzzles take --directions");
@@ -268,9 +281,10 @@ int puzzleSheet(const Arguments& a, const Common& c, std::ostream& out, std::ost
       return wrongUse(err, "the sheet and the key cannot both go to standard output");
     if (*keyPath == c.sheet || replacesTheList(*keyPath, c.sheet))
       return wrongUse(err, "--key names the sheet itself");
-    if (replacesTheList(*keyPath, c.input.path))
-      return wrongUse(err, "--key names the list itself; the list is kept");
   }
+  if (const int found = c.find(env, err); found != kDone) return found;
+  if (keyPath && replacesTheList(*keyPath, c.input.path))
+    return wrongUse(err, "--key names the list itself; the list is kept");
 
   puzzlesheet::Words read;
   if (c.input.listFile) {
@@ -364,11 +378,7 @@ int makeWorksheet(const std::vector<std::string>& args, std::ostream& out, std::
     }
   }
 
-  const auto input = findInput(a.positional[0], env, err);
-  if (!input) return kRefused;
-  c.input = *input;
-  if (c.sheet != kStandardOutput && replacesTheList(c.sheet, c.input.path))
-    return wrongUse(err, "-o names the list itself; the list is kept");
+  c.given = a.positional[0];
   return layout == "boards" ? boardsSheet(a, c, out, err, env) : puzzleSheet(a, c, out, err, env);
 }
 
