@@ -17,10 +17,10 @@ constexpr int kWrongUse = 2;
 // What the command reads from the environment: where the player's play folder lies, and whether
 // a long worksheet may show its progress.
 struct Environment {
-  std::string xdgDataHome;      // XDG_DATA_HOME, empty when unset
-  std::string home;             // HOME
-  std::uint64_t clockSeed = 0;  // the worksheet's seed when none is given
-  bool errIsTerminal = false;   // standard error is a terminal, where progress may be shown
+  std::string xdgDataHome;          // XDG_DATA_HOME, empty when unset
+  std::string home;                 // HOME
+  std::uint64_t clockSeed = 0;      // the worksheet's seed when none is given
+  bool errIsTerminal = false;       // standard error is a terminal, where progress may be shown
   std::function<double()> seconds;  // a steady clock; progress is shown after a second of work
 };
 

@@ -1,7 +1,7 @@
 // vellumora-lists: the teacher's companion to the game (see lists/command.h).
+#include <unistd.h>
 #include <QGuiApplication>
 #include <QHashSeed>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -43,14 +43,14 @@ int main(int argc, char** argv) {
     app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
   }
 
-  const lists::Environment env{.xdgDataHome = variable("XDG_DATA_HOME"),
-                               .home = variable("HOME"),
-                               .clockSeed = static_cast<std::uint64_t>(std::time(nullptr)),
-                               .errIsTerminal = ::isatty(STDERR_FILENO) == 1,
-                               .seconds = [] {
-                                 return std::chrono::duration<double>(
-                                            std::chrono::steady_clock::now().time_since_epoch())
-                                     .count();
-                               }};
+  const lists::Environment env{
+      .xdgDataHome = variable("XDG_DATA_HOME"),
+      .home = variable("HOME"),
+      .clockSeed = static_cast<std::uint64_t>(std::time(nullptr)),
+      .errIsTerminal = ::isatty(STDERR_FILENO) == 1,
+      .seconds = [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+      }};
   return lists::run(args, std::cout, std::cerr, env);
 }

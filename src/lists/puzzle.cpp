@@ -73,10 +73,7 @@ class Placer {
  public:
   Placer(std::vector<Letters> words, Size size, std::vector<int> directions,
          rnd::RandomSource& random)
-      : words_(std::move(words)),
-        size_(size),
-        directions_(std::move(directions)),
-        random_(random) {
+      : words_(std::move(words)), size_(size), directions_(std::move(directions)), random_(random) {
     for (std::size_t w = 0; w < words_.size(); ++w) {
       for (std::size_t k = 0; k < words_[w].size(); ++k) {
         const int letter = words_[w][k];
@@ -142,7 +139,8 @@ class Placer {
     }
     // Longest first: they have the fewest places, and the short ones fill the gaps.
     std::stable_sort(hosts_.begin(), hosts_.end(), [&](int a, int b) {
-      return words_[static_cast<std::size_t>(a)].size() > words_[static_cast<std::size_t>(b)].size();
+      return words_[static_cast<std::size_t>(a)].size() >
+             words_[static_cast<std::size_t>(b)].size();
     });
     return true;
   }
@@ -223,8 +221,7 @@ class Placer {
       for (int d = 1; d <= 8; ++d) {
         const int start = stepped(cell, reverseOf(d), k);
         if (start < 0 || !readsAt(word, start, d)) continue;
-        const Segment at =
-            segment(start, stepped(start, d, static_cast<int>(word.size()) - 1));
+        const Segment at = segment(start, stepped(start, d, static_cast<int>(word.size()) - 1));
         if (!(segments_[static_cast<std::size_t>(w)] == at)) return false;
       }
     }
@@ -261,7 +258,8 @@ class Placer {
       if (std::find(ways.begin(), ways.end(), c.direction) == ways.end())
         ways.push_back(c.direction);
     std::sort(ways.begin(), ways.end());
-    const int way = ways[static_cast<std::size_t>(rnd::below(random_, static_cast<int>(ways.size())))];
+    const int way =
+        ways[static_cast<std::size_t>(rnd::below(random_, static_cast<int>(ways.size())))];
     std::vector<int> weights;
     int total = 0;
     for (const Candidate& c : from) {
@@ -346,7 +344,8 @@ class Placer {
     for (int cell = 0; cell < size_.cells(); ++cell)
       if (grid_[static_cast<std::size_t>(cell)] == 0) free.push_back(cell);
     for (std::size_t i = free.size(); i > 1; --i)
-      std::swap(free[i - 1], free[static_cast<std::size_t>(rnd::below(random_, static_cast<int>(i)))]);
+      std::swap(free[i - 1],
+                free[static_cast<std::size_t>(rnd::below(random_, static_cast<int>(i)))]);
     std::deque<int> waiting(free.begin(), free.end());
     std::size_t repairs = 0;
     while (!waiting.empty()) {

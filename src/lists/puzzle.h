@@ -84,7 +84,7 @@ struct Puzzle {
 // Why the words cannot all be hidden, and which of them (indexes into the words given).
 struct Failure {
   enum class Why {
-    DoesNotFit,     // not all of them fit in the size; grow says what does
+    DoesNotFit,  // not all of them fit in the size; grow says what does
     ReadsTwice,  // a word lies more than once inside the others (ANA in BANANA)
     CannotFill,  // no fill letter keeps every word to one place
   };

@@ -113,9 +113,9 @@ QPointF centreOf(const Area& grid, qreal cell, int row, int column) {
 }  // namespace
 
 int widestGrid(Paper paper, bool largePrint) {
-  return std::min(puzzle::kLargestSide,
-                  static_cast<int>(contentWidth(paper) /
-                                   (largePrint ? kLarge : kStandard).smallestCell));
+  return std::min(
+      puzzle::kLargestSide,
+      static_cast<int>(contentWidth(paper) / (largePrint ? kLarge : kStandard).smallestCell));
 }
 
 int wordsPerPage(const PuzzleLook& look) {
@@ -186,9 +186,11 @@ struct PuzzleWriter::Pages {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(150, 150, 150), 0.4));
     for (int c = 1; c < look.size.columns; ++c)
-      p.drawLine(QLineF(grid.left + c * cell, grid.top, grid.left + c * cell, grid.top + grid.height));
+      p.drawLine(
+          QLineF(grid.left + c * cell, grid.top, grid.left + c * cell, grid.top + grid.height));
     for (int r = 1; r < look.size.rows; ++r)
-      p.drawLine(QLineF(grid.left, grid.top + r * cell, grid.left + grid.width, grid.top + r * cell));
+      p.drawLine(
+          QLineF(grid.left, grid.top + r * cell, grid.left + grid.width, grid.top + r * cell));
     p.setPen(QPen(Qt::black, 1));
     p.drawRect(QRectF(grid.left, grid.top, grid.width, grid.height));
   }

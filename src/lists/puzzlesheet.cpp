@@ -105,10 +105,9 @@ std::string describe(const puzzle::Failure& failure, const std::vector<Word>& wo
   switch (failure.why) {
     case puzzle::Failure::Why::ReadsTwice: {
       const std::string word = named(words, static_cast<std::size_t>(failure.words.front()));
-      const std::string where =
-          failure.hosts.size() == 1
-              ? " reads twice inside " + namesOf(words, failure.hosts)
-              : " reads inside both " + namesOf(words, failure.hosts);
+      const std::string where = failure.hosts.size() == 1
+                                    ? " reads twice inside " + namesOf(words, failure.hosts)
+                                    : " reads inside both " + namesOf(words, failure.hosts);
       return word + where + ", so it cannot be found in one place: leave one of them out";
     }
     case puzzle::Failure::Why::CannotFill:
@@ -230,8 +229,9 @@ Plan plan(const std::vector<Word>& words, const Options& options,
       const puzzle::Result result = hidePart(words, part, options, fixed);
       if (result.puzzle) break;
       if (fixed || part.count == 1) {
-        std::vector<Word> partWords(words.begin() + static_cast<std::ptrdiff_t>(first),
-                                    words.begin() + static_cast<std::ptrdiff_t>(first + part.count));
+        std::vector<Word> partWords(
+            words.begin() + static_cast<std::ptrdiff_t>(first),
+            words.begin() + static_cast<std::ptrdiff_t>(first + part.count));
         const puzzle::Failure failure =
             fixed ? result.failure : hidePart(words, part, options, true).failure;
         out.problem = describe(failure, partWords, options.size, !options.asked);
@@ -278,9 +278,10 @@ std::string instructions(const puzzle::Puzzle& puzzle, const puzzle::Directions&
   }
   out += directions.backwards ? ", forwards or backwards." : ".";
   const std::vector<int> allowed = puzzle::allowedDirections(directions);
-  const auto backwards = std::count_if(puzzle.words.begin(), puzzle.words.end(), [&](const auto& w) {
-    return std::find(allowed.begin(), allowed.end(), w.place.direction) == allowed.end();
-  });
+  const auto backwards =
+      std::count_if(puzzle.words.begin(), puzzle.words.end(), [&](const auto& w) {
+        return std::find(allowed.begin(), allowed.end(), w.place.direction) == allowed.end();
+      });
   if (backwards == 1) out += " One reads backwards inside another word.";
   if (backwards > 1) out += " " + std::to_string(backwards) + " read backwards inside other words.";
   return out;

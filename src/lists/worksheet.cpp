@@ -22,8 +22,7 @@ Board Dealer::next() {
   b.word = word;
   b.cells = board::placementCells(dealt.length, dealt.direction, dealt.start);
   b.direction = dealt.direction;
-  for (int i = 0; i < board::kCells; ++i)
-    b.letters[static_cast<std::size_t>(i)] = cells_.letter(i);
+  for (int i = 0; i < board::kCells; ++i) b.letters[static_cast<std::size_t>(i)] = cells_.letter(i);
   return b;
 }
 

@@ -74,12 +74,13 @@ std::optional<Input> findInput(const std::string& given, const Environment& env,
   }
   const std::string folder = playFolder(env);
   if (given.find('/') == std::string::npos && !given.empty() && !folder.empty()) {
-    const std::string file =
-        endsWithNoCase(given, listname::kExtension) ? given : given + std::string(listname::kExtension);
+    const std::string file = endsWithNoCase(given, listname::kExtension)
+                                 ? given
+                                 : given + std::string(listname::kExtension);
     const std::string inFolder = (fs::path(folder) / file).string();
     if (taken(inFolder)) return Input{inFolder, true, fs::path(file).stem().string()};
-    refused(err, "cannot read " + given + ": there is no such file, and the play folder " +
-                     folder + " holds no list of that name");
+    refused(err, "cannot read " + given + ": there is no such file, and the play folder " + folder +
+                     " holds no list of that name");
     return std::nullopt;
   }
   refused(err, unreadable(given, atomicfile::Unreadable::Missing));
@@ -187,13 +188,11 @@ int boardsSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& 
   const auto target = targetFor(c.sheet, out);
   const auto pages = static_cast<std::size_t>(worksheet::boardPages(words.size(), c.paper));
   Progress progress(err, env);
-  const bool drawn =
-      target->open() && worksheet::writeBoards(*target, c.input.name, words, level, c.seed,
-                                               c.paper, [&](int page, int) {
-                                                 progress.show("drawing page",
-                                                               static_cast<std::size_t>(page),
-                                                               pages);
-                                               });
+  const bool drawn = target->open() &&
+                     worksheet::writeBoards(
+                         *target, c.input.name, words, level, c.seed, c.paper, [&](int page, int) {
+                           progress.show("drawing page", static_cast<std::size_t>(page), pages);
+                         });
   if (!drawn || !target->commit()) return refused(err, "cannot write " + c.sheet);
   const std::string said = pagesText(words.size(), "board", "boards") + ", level " +
                            std::to_string(level) + ", seed " + std::to_string(c.seed) + "\n";
@@ -240,18 +239,17 @@ int puzzleSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& 
   const std::string paperName = c.paper == worksheet::Paper::A4 ? "A4" : "Letter";
   const int pageHolds = worksheet::wordsPerPage(look);
   if (pageHolds == 0) {
-    return wrongUse(err, "a " + std::to_string(look.size.columns) + " x " +
-                             std::to_string(look.size.rows) + " grid does not fit on " + paperName +
-                             (largePrint ? " paper in large print" : " paper") +
-                             "; the widest is " +
-                             std::to_string(worksheet::widestGrid(c.paper, largePrint)) +
-                             " across");
+    return wrongUse(
+        err, "a " + std::to_string(look.size.columns) + " x " + std::to_string(look.size.rows) +
+                 " grid does not fit on " + paperName +
+                 (largePrint ? " paper in large print" : " paper") + "; the widest is " +
+                 std::to_string(worksheet::widestGrid(c.paper, largePrint)) + " across");
   }
-  puzzlesheet::Options options{.size = look.size,
-                               .directions = directions,
-                               .wordsPerPuzzle =
-                                   puzzlesheet::defaultWordsPerPuzzle(look.size, pageHolds),
-                               .seed = c.seed};
+  puzzlesheet::Options options{
+      .size = look.size,
+      .directions = directions,
+      .wordsPerPuzzle = puzzlesheet::defaultWordsPerPuzzle(look.size, pageHolds),
+      .seed = c.seed};
   if (const auto given = a.value("--words")) {
     const auto n = wholeNumber<int>(*given);
     if (!n || *n < 1 || *n > pageHolds) {
@@ -305,10 +303,9 @@ int puzzleSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& 
   if (read.words.empty()) return refused(err, c.input.path + " holds no words");
 
   Progress progress(err, env);
-  const puzzlesheet::Plan plan =
-      puzzlesheet::plan(read.words, options, [&](std::size_t done, std::size_t all) {
-        progress.show("hiding words", done, all);
-      });
+  const puzzlesheet::Plan plan = puzzlesheet::plan(
+      read.words, options,
+      [&](std::size_t done, std::size_t all) { progress.show("hiding words", done, all); });
   if (!plan.problem.empty()) return refused(err, plan.problem + "; nothing was written");
 
   const auto sheetTarget = targetFor(c.sheet, out);
@@ -339,9 +336,9 @@ int puzzleSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& 
   std::string said = "Wrote " + named(c.sheet) + " (" + pagesText(puzzles, "page", "pages") + ")";
   if (keyPath) said += " and " + named(*keyPath) + " (" + pagesText(puzzles, "page", "pages") + ")";
   said += ": " + pagesText(puzzles, "puzzle", "puzzles") + " of " +
-          pagesText(read.words.size(), "word", "words") + ", " +
-          std::to_string(look.size.columns) + " x " + std::to_string(look.size.rows) + ", " +
-          puzzlesheet::directionsName(directions) + ", seed " + std::to_string(c.seed) + "\n";
+          pagesText(read.words.size(), "word", "words") + ", " + std::to_string(look.size.columns) +
+          " x " + std::to_string(look.size.rows) + ", " + puzzlesheet::directionsName(directions) +
+          ", seed " + std::to_string(c.seed) + "\n";
   (c.sheet == kStandardOutput || keyPath == kStandardOutput ? err : out) << said;
   return kDone;
 }

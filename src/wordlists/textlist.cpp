@@ -105,7 +105,8 @@ std::string encodingProblem(std::string_view text) {
   }
   const std::size_t at = utf8::firstInvalid(text);
   if (at == std::string_view::npos) return {};
-  const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+  const auto line =
+      1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
   static constexpr char kHex[] = "0123456789ABCDEF";
   const auto c = static_cast<unsigned char>(text[at]);
   return " is not UTF-8 text (line " + std::to_string(line) + " holds the byte 0x" + kHex[c >> 4] +

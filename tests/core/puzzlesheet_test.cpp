@@ -39,7 +39,8 @@ TEST(PuzzleSheet, ReadsEveryWordATeacherWrites) {
       "C-A-T\n"
       "CAT\n";
   const puzzlesheet::Words read = puzzlesheet::fromText(text);
-  EXPECT_EQ(writtenOf(read.words), (Words{"o'clock", "T-shirt", "ice cream", "école", "Straße", "CAT"}));
+  EXPECT_EQ(writtenOf(read.words),
+            (Words{"o'clock", "T-shirt", "ice cream", "école", "Straße", "CAT"}));
   EXPECT_EQ(read.words[5].line, 11u);
   EXPECT_EQ(read.refused.kept,
             (Words{"line 7: \"1999\" has no letters to hide",
@@ -47,18 +48,20 @@ TEST(PuzzleSheet, ReadsEveryWordATeacherWrites) {
                    "line 9: \"tab?here?\" holds a control character",
                    "line 10: \"ABCDEFGHIJKLMNOPQRSTUVWXYZABCD...\" has 31 letters; the largest "
                    "grid is 30 across"}));
-  EXPECT_EQ(read.notes.kept,
-            (Words{"line 12: \"cat\" has the same letters as \"CAT\" on line 11; it is hidden and "
-                   "listed once",
-                   "line 13: \"C-A-T\" has the same letters as \"CAT\" on line 11; it is hidden and "
-                   "listed once",
-                   "line 14: \"CAT\" is on line 11 too; it is hidden and listed once"}));
+  EXPECT_EQ(
+      read.notes.kept,
+      (Words{"line 12: \"cat\" has the same letters as \"CAT\" on line 11; it is hidden and "
+             "listed once",
+             "line 13: \"C-A-T\" has the same letters as \"CAT\" on line 11; it is hidden and "
+             "listed once",
+             "line 14: \"CAT\" is on line 11 too; it is hidden and listed once"}));
 
   // A list file's words are on the lines after its count.
   const puzzlesheet::Words list = puzzlesheet::fromList({"OWL", "R2", "WREN"});
   EXPECT_EQ(writtenOf(list.words), (Words{"OWL", "WREN"}));
   EXPECT_EQ(list.words[1].line, 4u);
-  EXPECT_EQ(list.refused.kept, Words{"line 3: \"R2\" has one letter; a word to find needs two or more"});
+  EXPECT_EQ(list.refused.kept,
+            Words{"line 3: \"R2\" has one letter; a word to find needs two or more"});
 }
 
 TEST(PuzzleSheet, KeepsAFewRefusalsAndCountsTheRest) {
@@ -99,8 +102,8 @@ TEST(PuzzleSheet, SplitsALongListInItsOrderIntoEvenPuzzles) {
       {"as asked", 20, 7, true, {7, 7, 6}},
   };
   for (const auto& c : cases) {
-    const puzzlesheet::Options options{.size = {15, 15}, .wordsPerPuzzle = c.perPuzzle,
-                                       .asked = c.asked, .seed = 3};
+    const puzzlesheet::Options options{
+        .size = {15, 15}, .wordsPerPuzzle = c.perPuzzle, .asked = c.asked, .seed = 3};
     const auto words = numbered(distinctWords(c.words));
     const puzzlesheet::Plan plan = puzzlesheet::plan(words, options);
     ASSERT_TRUE(plan.problem.empty()) << c.what << ": " << plan.problem;

@@ -48,10 +48,10 @@ TEST(Utf8, FindsTheFirstByteThatIsNotUtf8) {
   } cases[] = {
       {"plain", std::string_view::npos},
       {"caf\xC3\xA9 \xF0\x9F\x98\x80", std::string_view::npos},
-      {"caf\xE9", 3},          // a Latin-1 byte
-      {"ab\xC3", 2},           // cut short
-      {"\xC1\xA1", 0},         // overlong
-      {"a\xED\xA0\x80", 1},    // a surrogate
+      {"caf\xE9", 3},           // a Latin-1 byte
+      {"ab\xC3", 2},            // cut short
+      {"\xC1\xA1", 0},          // overlong
+      {"a\xED\xA0\x80", 1},     // a surrogate
       {"\xF4\x90\x80\x80", 0},  // beyond U+10FFFF
   };
   for (const auto& c : cases) EXPECT_EQ(utf8::firstInvalid(c.text), c.at) << c.text;

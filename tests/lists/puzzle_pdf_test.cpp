@@ -23,9 +23,10 @@ using Words = std::vector<std::string>;
 
 // What teachers' lists hold: punctuation, accents, a word inside another (ANT), one inside
 // another only backwards (RAT in STAR), a two-letter word.
-const Words kClass = {"o'clock", "T-shirt", "ice cream", "école",  "Straße", "niño",   "ELEPHANT",
-                      "ANT",     "STAR",    "RAT",       "HEDGEHOG", "KANGAROO", "ZEBRA", "OX",
-                      "LLAMA",   "PORCUPINE", "OTTER",   "TIGER",  "WALRUS", "MOLE"};
+const Words kClass = {"o'clock",   "T-shirt",  "ice cream", "école",  "Straße",
+                      "niño",      "ELEPHANT", "ANT",       "STAR",   "RAT",
+                      "HEDGEHOG",  "KANGAROO", "ZEBRA",     "OX",     "LLAMA",
+                      "PORCUPINE", "OTTER",    "TIGER",     "WALRUS", "MOLE"};
 
 struct Key {
   int row = 0, column = 0;
@@ -131,8 +132,9 @@ TEST_F(PuzzlePdf, EveryWordOfTheBankReadsOnceWhereTheKeySays) {
     EXPECT_EQ(pupils.find("row 1,"), std::string::npos) << "no answers on the pupils' sheet";
     EXPECT_NE(pupils.find("Find the 20 words."), std::string::npos);
     EXPECT_NE(pupils.find("Name"), std::string::npos);
-    EXPECT_NE(withoutBlanks(pupils).find("Class|" + std::string(way.name) + "|15x15|seed12|page1of1"),
-              std::string::npos);
+    EXPECT_NE(
+        withoutBlanks(pupils).find("Class|" + std::string(way.name) + "|15x15|seed12|page1of1"),
+        std::string::npos);
     EXPECT_NE(pdfText(path("Class-key.pdf")).find("Class: answer key"), std::string::npos);
   }
 }
@@ -162,8 +164,8 @@ TEST_F(PuzzlePdf, ALongListBecomesPuzzlesInItsOrderOnA4AndLetter) {
        {std::tuple{worksheet::Paper::A4, "a4", "595 x 842 pts (A4)"},
         std::tuple{worksheet::Paper::Letter, "letter", "612 x 792 pts (letter)"}}) {
     SCOPED_TRACE(name);
-    const std::string pdf = sheet(words, {"--seed", "3", "--words", "15", "--paper", name,
-                                          "--size", "12x10", "--title", "Week 3"});
+    const std::string pdf = sheet(words, {"--seed", "3", "--words", "15", "--paper", name, "--size",
+                                          "12x10", "--title", "Week 3"});
     for (const std::string& file : {pdf, path("Class-key.pdf")}) {
       const std::string info = command("pdfinfo '" + file + "'");
       EXPECT_NE(info.find(size), std::string::npos) << info;
@@ -205,11 +207,12 @@ TEST_F(PuzzlePdf, TheKeyStaysClearInBlackAndWhite) {
     return black;
   };
   std::vector<bool> ringed(static_cast<std::size_t>(look.size.cells()), false);
-  const std::map<std::string, Key> keys = keyLines(pdfText(path("Class-key.pdf"), 1, nullptr, true));
+  const std::map<std::string, Key> keys =
+      keyLines(pdfText(path("Class-key.pdf"), 1, nullptr, true));
   ASSERT_EQ(keys.size(), kClass.size());
-  const std::map<std::string, int> numbers = {
-      {"up", 1}, {"down", 2}, {"right", 3}, {"left", 4},
-      {"up-right", 5}, {"down-left", 6}, {"down-right", 7}, {"up-left", 8}};
+  const std::map<std::string, int> numbers = {{"up", 1},         {"down", 2},     {"right", 3},
+                                              {"left", 4},       {"up-right", 5}, {"down-left", 6},
+                                              {"down-right", 7}, {"up-left", 8}};
   for (const auto& [word, k] : keys) {
     const puzzle::Place place{k.row - 1, k.column - 1, numbers.at(k.direction),
                               static_cast<int>(puzzle::gridLetters(word).size())};

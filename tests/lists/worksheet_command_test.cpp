@@ -35,8 +35,9 @@ TEST_F(WorksheetCommand, TakesAListFileAListsNameOrPlainText) {
   EXPECT_TRUE(exists("a.pdf") && exists("a-key.pdf") && exists("b-key.pdf") && exists("c-key.pdf"));
 
   EXPECT_EQ(run({"worksheet", "Nothing", "-o", path("n.pdf")}), 1);
-  EXPECT_EQ(err, "vellumora-lists: cannot read Nothing: there is no such file, and the play folder " +
-                     path("data/vellumora") + " holds no list of that name\n");
+  EXPECT_EQ(err,
+            "vellumora-lists: cannot read Nothing: there is no such file, and the play folder " +
+                path("data/vellumora") + " holds no list of that name\n");
 }
 
 TEST_F(WorksheetCommand, RefusesTextThatIsNotUtf8InOneLine) {
@@ -61,11 +62,13 @@ TEST_F(WorksheetCommand, WordsThatCannotAllBeHiddenAreNamedAndNothingIsWritten) 
     std::vector<std::string> options;
     std::string says;
   } cases[] = {
-      {{"CAT", "HIPPOPOTAMUSES"}, {"--size", "10x10"},
+      {{"CAT", "HIPPOPOTAMUSES"},
+       {"--size", "10x10"},
        "\"HIPPOPOTAMUSES\" (line 2) does not fit in a 10 x 10 grid with the other words; a 14 x 14 "
        "grid takes them all (--size 14x14)"},
       {{"BANANA", "ANA"}, {}, "\"ANA\" (line 2) reads twice inside \"BANANA\" (line 1)"},
-      {{"OWL", "", "1999", "a"}, {},
+      {{"OWL", "", "1999", "a"},
+       {},
        "line 3: \"1999\" has no letters to hide\n" + path("w.txt") +
            ": line 4: \"a\" has one letter; a word to find needs two or more\n"
            "vellumora-lists: nothing was written\n"},
@@ -82,12 +85,21 @@ TEST_F(WorksheetCommand, WordsThatCannotAllBeHiddenAreNamedAndNothingIsWritten) 
 
 TEST_F(WorksheetCommand, WrongUseIsSaidBeforeAnythingIsRead) {
   const std::vector<std::vector<std::string>> wrong = {
-      {"--size", "5x15"},        {"--size", "15x31"},   {"--size", "wide"},
-      {"--directions", "left"},  {"--directions", ""},  {"--bank", "alphabetical"},
-      {"--words", "0"},          {"--words", "500"},    {"--layout", "grid"},
-      {"--level", "2"},          {"--layout", "boards", "--size", "10x10"},
-      {"--layout", "boards", "--no-key"}, {"--key", "k.pdf", "--no-key"},
-      {"--large-print", "--size", "20x20"}, {"--key", "s.pdf"},
+      {"--size", "5x15"},
+      {"--size", "15x31"},
+      {"--size", "wide"},
+      {"--directions", "left"},
+      {"--directions", ""},
+      {"--bank", "alphabetical"},
+      {"--words", "0"},
+      {"--words", "500"},
+      {"--layout", "grid"},
+      {"--level", "2"},
+      {"--layout", "boards", "--size", "10x10"},
+      {"--layout", "boards", "--no-key"},
+      {"--key", "k.pdf", "--no-key"},
+      {"--large-print", "--size", "20x20"},
+      {"--key", "s.pdf"},
   };
   for (const auto& options : wrong) {
     std::vector<std::string> args = {"worksheet", "missing.vlm", "-o", "s.pdf"};
@@ -96,9 +108,9 @@ TEST_F(WorksheetCommand, WrongUseIsSaidBeforeAnythingIsRead) {
     EXPECT_NE(err.find("Try 'vellumora-lists --help'."), std::string::npos) << err;
   }
   EXPECT_EQ(run({"--help"}), 0);
-  for (const char* documented : {"--directions WAYS", "diagonal   down-right and up-right",
-                                 "backwards  adds the reverse", "easy       right,down",
-                                 "--layout boards", "--large-print", "--key KEY.pdf"})
+  for (const char* documented :
+       {"--directions WAYS", "diagonal   down-right and up-right", "backwards  adds the reverse",
+        "easy       right,down", "--layout boards", "--large-print", "--key KEY.pdf"})
     EXPECT_NE(out.find(documented), std::string::npos) << documented;
 }
 
@@ -184,7 +196,8 @@ TEST_F(WorksheetCommand, ShowsProgressOnATerminalOnceARunTakesASecond) {
     EXPECT_EQ(run({"worksheet", path("Long.txt"), "-o", path("l.pdf"), "--seed", "1"}), 0) << err;
     EXPECT_EQ(err.find("\rvellumora-lists: "), terminal ? 0 : std::string::npos)
         << err.substr(0, 80);
-    const std::string pages = out.substr(out.find(" (") + 2, out.find(" pages)") - out.find(" (") - 2);
+    const std::string pages =
+        out.substr(out.find(" (") + 2, out.find(" pages)") - out.find(" (") - 2);
     EXPECT_EQ(err.find("drawing page " + pages + " of " + pages + "\x1b[K") != std::string::npos,
               terminal)
         << err;

@@ -5,8 +5,8 @@
 
 #include "common/utf8.h"
 #include "folder.h"
-#include "pdftext.h"
 #include "lists/worksheetpdf.h"
+#include "pdftext.h"
 #include "wordlists/listfile.h"
 #include "wordlists/textlist.h"
 
@@ -34,8 +34,8 @@ class WorksheetPdf : public ListsTest {
     ASSERT_EQ(run({"import", path("Birds.txt"), "--dir", folder.string()}), 0) << err;
   }
   std::string sheet(const std::string& name, std::vector<std::string> options) {
-    std::vector<std::string> args = {"worksheet", path("Birds.vlm"), "-o", path(name), "--layout",
-                                     "boards"};
+    std::vector<std::string> args = {"worksheet", path("Birds.vlm"), "-o",
+                                     path(name),  "--layout",        "boards"};
     args.insert(args.end(), options.begin(), options.end());
     EXPECT_EQ(run(args), 0) << err;
     return path(name);
