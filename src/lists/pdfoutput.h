@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Vellumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where a worksheet's PDF goes, and on what paper. A file is written beside its name and put in
-// its place only once the whole PDF is in it, so a failure leaves an older file as it was; a
-// stream (standard output) takes the bytes as they come.
+// its place only once the whole PDF is in it, so a failure leaves an older file as it was; a pipe,
+// a device or a stream (standard output) takes the bytes as they come; a folder takes none.
 #pragma once
 
 #include <memory>

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/pdfpage.h"
 
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QFontMetricsF>
 #include <QSaveFile>
 
@@ -21,6 +24,30 @@ class FileTarget final : public PdfTarget {
 
  private:
   QSaveFile file_;
+};
+
+// A pipe or a device (a printer's queue through ">(lp)", /dev/stdout), which is written to as it
+// is rather than replaced by a file.
+class PassTarget final : public PdfTarget {
+ public:
+  explicit PassTarget(const std::string& path) : file_(qtext(path)) {}
+  bool open() override { return file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+  QIODevice& device() override { return file_; }
+  bool commit() override { return file_.error() == QFileDevice::NoError && file_.flush(); }
+
+ private:
+  QFile file_;
+};
+
+// A folder or a socket, which nothing may be written to or replace.
+class NoTarget final : public PdfTarget {
+ public:
+  bool open() override { return false; }
+  QIODevice& device() override { return none_; }
+  bool commit() override { return false; }
+
+ private:
+  QFile none_;
 };
 
 class StreamDevice final : public QIODevice {
@@ -62,6 +89,11 @@ class StreamTarget final : public PdfTarget {
 }  // namespace
 
 std::unique_ptr<PdfTarget> fileTarget(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode)) return std::make_unique<PassTarget>(path);
+    return std::make_unique<NoTarget>();
+  }
   return std::make_unique<FileTarget>(path);
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vellumora-lists worksheet as a teacher runs it: the lists it takes, what it refuses, where its
 // files go, standard output, and its progress on a terminal.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "folder.h"
@@ -146,6 +148,29 @@ TEST_F(WorksheetCommand, DashIsStandardOutputForEveryO) {
   full.setstate(std::ios::badbit);
   EXPECT_EQ(lists::run({"worksheet", list, "-o", "-", "--no-key"}, full, e, env), 1);
   EXPECT_NE(e.str().find("cannot write -"), std::string::npos) << e.str();
+}
+
+// A pipe (a printer's queue through ">(lp)") is written to, not replaced by a file; a folder is
+// left alone.
+TEST_F(WorksheetCommand, PipesAndDevicesAreWrittenThroughNotReplaced) {
+  write("Birds.txt", "wren\nOWL\nheron\n");
+  ASSERT_EQ(::mkfifo(path("queue").c_str(), 0600), 0);
+  // Held open for reading, the pipe takes the small sheet whole into its buffer.
+  const int queue = ::open(path("queue").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(queue, 0);
+  EXPECT_EQ(run({"worksheet", path("Birds.txt"), "-o", path("queue"), "--no-key"}), 0) << err;
+  std::string printed;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(queue, buffer, sizeof buffer)) > 0;) printed.append(buffer, n);
+  ::close(queue);
+  EXPECT_TRUE(printed.starts_with("%PDF-"));
+  EXPECT_NE(printed.find("%%EOF"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_fifo(folder / "queue"));
+
+  std::filesystem::create_directory(folder / "sheets");
+  EXPECT_EQ(run({"worksheet", path("Birds.txt"), "-o", path("sheets"), "--no-key"}), 1);
+  EXPECT_NE(err.find("cannot write " + path("sheets")), std::string::npos) << err;
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "sheets"));
 }
 
 // A file that is no list at all is not repeated to the terminal line by line.
