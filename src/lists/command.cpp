@@ -263,8 +263,11 @@ worksheet  Makes a printable PDF from LIST: a list file (.vlm), the name of a li
   --no-key          makes no answer key
 
   The boards layout (--layout boards): one 15 x 12 board for each word, dealt as the game
-  deals at the skill level (--level, default 4), six to a page, then answer-key pages in the
-  same file giving each word's row, column and direction.
+  deals at the skill level, six to a page, then answer-key pages in the same file giving each
+  word's row, column and direction.
+  --level 1-4       the game's skill levels: 1 up or down; 2 also right or left; 3 also
+                    up-right or down-left; 4 (the default) all eight directions. A word of
+                    more than 8 letters runs up, down, right or left at every level.
 
   Both layouts: the same list, options and --seed give the same files; without --seed one is
   taken from the clock and printed in the footer. Paper: a4 (default) or letter.

@@ -179,7 +179,7 @@ class Placer {
       Hidden h;
       h.written = std::move(written[w]);
       h.letters = std::move(letters[w]);
-      h.place = place_[w];
+      h.place = placeOf(w);
       h.inside = inside_[w].host;
       p.words.push_back(std::move(h));
     }
@@ -194,6 +194,21 @@ class Placer {
   };
 
   int cellAt(int row, int column) const { return row * size_.columns + column; }
+
+  // The reading place of each word: its host's place, or its own part of it.
+  Place placeOf(std::size_t w) const {
+    const Inside& in = inside_[w];
+    const int h = in.host >= 0 ? in.host : static_cast<int>(w);
+    const int direction = directionOf_[static_cast<std::size_t>(h)];
+    const int length = static_cast<int>(words_[w].size());
+    int first = stepped(startOf_[static_cast<std::size_t>(h)], direction, in.offset);
+    int way = direction;
+    if (in.reversed) {
+      first = stepped(first, direction, length - 1);
+      way = reverseOf(direction);
+    }
+    return {first / size_.columns, first % size_.columns, way, length};
+  }
 
   // The cell k steps from `start` in the direction, or -1 off the grid.
   int stepped(int start, int direction, int k) const {
@@ -263,7 +278,7 @@ class Placer {
     std::vector<int> weights;
     int total = 0;
     for (const Candidate& c : from) {
-      const int weight = c.direction == way ? (1 + c.crossings) * (1 + c.crossings) * 4 : 0;
+      const int weight = c.direction == way ? (1 + c.crossings) * (1 + c.crossings) : 0;
       weights.push_back(weight);
       total += weight;
     }
@@ -405,27 +420,6 @@ class Placer {
     return true;
   }
 
- public:
-  // The reading place of each word: its host's place, or its own part of it.
-  Place placeOf(std::size_t w) const {
-    const Inside& in = inside_[w];
-    const int h = in.host >= 0 ? in.host : static_cast<int>(w);
-    const int direction = directionOf_[static_cast<std::size_t>(h)];
-    const int length = static_cast<int>(words_[w].size());
-    int first = stepped(startOf_[static_cast<std::size_t>(h)], direction, in.offset);
-    int way = direction;
-    if (in.reversed) {
-      first = stepped(first, direction, length - 1);
-      way = reverseOf(direction);
-    }
-    return {first / size_.columns, first % size_.columns, way, length};
-  }
-
-  void setPlaces() {
-    place_.clear();
-    for (std::size_t w = 0; w < words_.size(); ++w) place_.push_back(placeOf(w));
-  }
-
  private:
   std::vector<Letters> words_;
   Size size_;
@@ -440,7 +434,6 @@ class Placer {
   std::vector<std::uint8_t> axes_;  // the lines along which words run through each cell
   std::vector<Segment> segments_;   // where each word was hidden
   std::vector<int> directionOf_, startOf_;
-  std::vector<Place> place_;
 };
 
 }  // namespace
@@ -545,7 +538,6 @@ Result place(const std::vector<std::string>& words, Size size, const Directions&
   std::vector<int> unplaced;
   bool unfilled = false;
   if (placer.attempt(unplaced, unfilled)) {
-    placer.setPlaces();
     result.puzzle = placer.result(names, words, std::move(letters));
     return result;
   }
