@@ -14,6 +14,7 @@
 
 #include "common/atomicfile.h"
 #include "lists/command.h"
+#include "wordlists/textlist.h"
 
 namespace lists {
 
@@ -58,6 +59,9 @@ bool replacesTheList(const std::string& output, const std::string& list);
 constexpr std::size_t kListed = 20;
 void listLines(std::ostream& err, const std::string& prefix, const std::vector<std::string>& lines,
                std::size_t count, const char* more);
+
+// Reports the lines of a text that a list file cannot keep, as listLines does.
+void listRefusals(std::ostream& err, const std::string& path, const textlist::Read& read);
 
 template <class Number>
 std::optional<Number> wholeNumber(const std::string& text) {

@@ -110,6 +110,12 @@ void listLines(std::ostream& err, const std::string& prefix, const std::vector<s
   if (count > shown) err << prefix << (count - shown) << " more " << more << "\n";
 }
 
+void listRefusals(std::ostream& err, const std::string& path, const textlist::Read& read) {
+  std::vector<std::string> lines;
+  for (const auto& refusal : read.refused) lines.push_back(textlist::describe(refusal));
+  listLines(err, path + ": ", lines, read.refusedLines, "lines are refused");
+}
+
 bool taken(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
@@ -140,9 +146,7 @@ int importText(const std::vector<std::string>& args, std::ostream& out, std::ost
     return refused(err, textPath + problem);
   const textlist::Read read = textlist::readText(*bytes);
   if (!read.ok()) {
-    std::vector<std::string> lines;
-    for (const auto& refusal : read.refused) lines.push_back(textlist::describe(refusal));
-    listLines(err, textPath + ": ", lines, read.refusedLines, "lines are refused");
+    listRefusals(err, textPath, read);
     return refused(err, "nothing was written");
   }
   if (read.words.empty()) return refused(err, textPath + " holds no words; nothing was written");

@@ -176,9 +176,7 @@ int boardsSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& 
     if (!text) return kRefused;
     textlist::Read read = textlist::readText(*text);
     if (!read.ok()) {
-      std::vector<std::string> lines;
-      for (const auto& refusal : read.refused) lines.push_back(textlist::describe(refusal));
-      listLines(err, c.input.path + ": ", lines, read.refusedLines, "lines are refused");
+      listRefusals(err, c.input.path, read);
       return refused(err, "nothing was written");
     }
     words = std::move(read.words);
