@@ -129,16 +129,22 @@ Sample runOnce(const std::string& kind) {
   return sample;
 }
 
-// Pairs of start-ups, the two kinds taking turns so that both meet the same machine state. The
-// medians of each kind are reported, and as ratios the medians of the pairs' ratios, which the
-// machine's drift from one pair to the next does not move.
+// Pairs of start-ups, the two kinds taking turns (and turns at going first) so that both meet the
+// same machine state. The medians of each kind are reported, and as ratios the medians of the
+// pairs' ratios, which the machine's drift from one pair to the next does not move.
 void BM_StartupAgainstFloor(benchmark::State& state) {
   const int pairs = static_cast<int>(state.range(0));
   StartupPairs runs;
   for (auto _ : state) {
     for (int i = 0; i < pairs; ++i) {
-      const Sample form = runOnce("form1");
-      const Sample bare = runOnce("floor");
+      Sample form, bare;
+      if (i % 2 == 0) {
+        form = runOnce("form1");
+        bare = runOnce("floor");
+      } else {
+        bare = runOnce("floor");
+        form = runOnce("form1");
+      }
       if (form.ms <= 0 || bare.ms <= 0) {
         state.SkipWithError("a child start-up failed");
         return;
