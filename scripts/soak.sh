@@ -161,9 +161,9 @@ score_round() {
   keys Down
   keys Return
   focus "$main"
-  local row=() sweep
+  local row=()
   for _ in $(seq 15); do row+=(space Right); done
-  for sweep in 1 2; do
+  for _ in 1 2; do
     keys ctrl+Home
     for _ in $(seq 12); do keys "${row[@]}" Down Home; done
   done
