@@ -1,7 +1,7 @@
 // Start-up of the whole game process against a floor program: from starting the executable to
 // the end of its window's first paint, and the peak resident memory, each in a fresh process on
-// Qt's offscreen platform. The floor (bench_floor_window) links Qt Widgets alone and opens the
-// main window's menu bar and client area in the game's application font. A probe preloaded into
+// Qt's offscreen platform. The floor (bench_floor_window) links Qt Widgets alone and opens a plain
+// window drawing what the main window's first paint draws (floorwindow.h). A probe preloaded into
 // both (bench_paint_probe) reports the end of the first paint and the shared objects mapped then.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
