@@ -32,10 +32,13 @@ done
 
 # Depends: the libraries the game links, found by dpkg-shlibdeps, and the forms' font.
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
-  fonts-liberation2; do
-  [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] ||
-    fail "Depends lacks $package: $depends"
+named() { [[ ", $depends," == *", $1 "* || ", $depends," == *", $1,"* ]]; }
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2; do
+  named "$package" || fail "Depends lacks $package: $depends"
+done
+# Nothing the game does not use: the click sound needs libpulse alone.
+for package in libqt6multimedia6 libqt6network6 libglx0 libopengl0; do
+  named "$package" && fail "Depends names $package, which nothing uses: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
 
