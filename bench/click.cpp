@@ -72,7 +72,7 @@ int runChild(const std::string& module) {
 struct Clicks {
   std::vector<double> first, later;  // as multiples of the sound's length
   std::vector<double> firstMs, laterMs;
-  bool failed = false;
+  int failures = 0;  // children that did not play every click (a crash, a beep, no output)
 };
 
 // One child's clicks on the module; false where the child did not play them all.
@@ -134,7 +134,7 @@ const std::map<std::string, Clicks>* allClicks(std::string& error) {
       for (std::size_t i = 0; i < list.size(); ++i) {
         const auto& [name, file] = list[(i + static_cast<std::size_t>(round)) % list.size()];
         Clicks& clicks = result[name];
-        if (!clicks.failed && !runOnce(file, sink.server(), folder, clicks)) clicks.failed = true;
+        if (!runOnce(file, sink.server(), folder, clicks)) ++clicks.failures;
       }
     }
     fs::remove_all(folder);
@@ -154,11 +154,12 @@ void BM_Click(benchmark::State& state, const std::string& name) {
     return;
   }
   const auto found = taken->find(name);
-  if (found == taken->end() || found->second.failed) {
-    state.SkipWithError("a child did not play the click");
+  if (found == taken->end() || found->second.first.empty()) {
+    state.SkipWithError("no child played the click");
     return;
   }
   const Clicks& clicks = found->second;
+  state.counters["failed_children"] = clicks.failures;
   state.SetIterationTime(median(clicks.laterMs) / 1000.0);
   state.counters["first_ms"] = median(clicks.firstMs);
   reportRatio(state, "first_x", clicks.first);

@@ -11,31 +11,18 @@
 #include <cstdint>
 #include <thread>
 
+#include "platform/soundmodule/pulseformat.h"
 #include "platform/soundoutput.h"
 
 namespace {
 
 constexpr pa_usec_t kBufferUs = 20'000;
 
-pa_sample_format_t sampleFormat(wavefile::SampleFormat sample) {
-  switch (sample) {
-    case wavefile::SampleFormat::UInt8:
-      return PA_SAMPLE_U8;
-    case wavefile::SampleFormat::Int16:
-      return PA_SAMPLE_S16LE;
-    case wavefile::SampleFormat::Int32:
-      return PA_SAMPLE_S32LE;
-    case wavefile::SampleFormat::Float:
-      return PA_SAMPLE_FLOAT32LE;
-  }
-  return PA_SAMPLE_INVALID;
-}
-
 class SimpleOutput final : public platform::SoundOutput {
  public:
   bool start(const wavefile::Format& format, const char* samples, std::size_t size) override {
     stop();
-    const pa_sample_spec spec{sampleFormat(format.sample),
+    const pa_sample_spec spec{pulseSampleFormat(format.sample),
                               static_cast<std::uint32_t>(format.sampleRate),
                               static_cast<std::uint8_t>(format.channels)};
     if (!pa_sample_spec_valid(&spec)) return false;

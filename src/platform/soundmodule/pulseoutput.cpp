@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/soundmodule/pulseformat.h"
 #include "platform/soundoutput.h"
 
 namespace {
@@ -23,20 +24,6 @@ constexpr int kConnectMs = 200;
 // The stream's buffer. Small, so that the click is heard at once and its end is reported soon
 // after it has been heard; libpulse is asked for the rest of the sound as the server plays.
 constexpr pa_usec_t kBufferUs = 20'000;
-
-pa_sample_format_t sampleFormat(wavefile::SampleFormat sample) {
-  switch (sample) {
-    case wavefile::SampleFormat::UInt8:
-      return PA_SAMPLE_U8;
-    case wavefile::SampleFormat::Int16:
-      return PA_SAMPLE_S16LE;
-    case wavefile::SampleFormat::Int32:
-      return PA_SAMPLE_S32LE;
-    case wavefile::SampleFormat::Float:
-      return PA_SAMPLE_FLOAT32LE;
-  }
-  return PA_SAMPLE_INVALID;
-}
 
 bool connecting(pa_context_state_t state) {
   return state == PA_CONTEXT_UNCONNECTED || state == PA_CONTEXT_CONNECTING ||
@@ -61,7 +48,7 @@ class PulseOutput final : public platform::SoundOutput {
     if (!loop_ && !startLoop()) return false;
     Locked lock(loop_);
     if (!connected()) return false;
-    spec_ = {sampleFormat(format.sample), static_cast<std::uint32_t>(format.sampleRate),
+    spec_ = {pulseSampleFormat(format.sample), static_cast<std::uint32_t>(format.sampleRate),
              static_cast<std::uint8_t>(format.channels)};
     if (!pa_sample_spec_valid(&spec_)) return false;
     // WAV files order their channels as this map does; channels past its names are auxiliary.
