@@ -13,6 +13,9 @@
 //
 //   bench_click [--rounds=N]       runs the comparison, N children of each module (25)
 //                                  (needs pulseaudio; each benchmark says so without it)
+//   bench_click --idle-sink        the same on the null sink as it runs idle, seconds ahead:
+//                                  what an output that waits for the sound to be played meets
+//                                  there is the sink's own delay, not a sound card's
 //   bench_click --child=MODULE     one child's clicks, printed in microseconds
 #include <benchmark/benchmark.h>
 
@@ -39,6 +42,7 @@ using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
 int rounds = 25;                    // children of each module (--rounds=N)
+bool idleSink = false;              // the null sink without its silent stream (--idle-sink)
 constexpr int kLaterClicks = 6;     // clicks of each child after its first
 constexpr int kPlayerPaceMs = 150;  // from the end of one click to the next letter's click
 constexpr double kClickMs = 90.0;   // the delivered click.wav: 1984 frames at 22050 a second
@@ -119,7 +123,7 @@ const std::map<std::string, Clicks>* allClicks(std::string& error) {
   static std::string problem;
   static const std::map<std::string, Clicks> taken = [] {
     std::map<std::string, Clicks> result;
-    NullSink sink("vellumora-bench-click");
+    NullSink sink("vellumora-bench-click", idleSink);
     if (!sink.ready()) {
       problem = "no PulseAudio null sink (is pulseaudio installed?)";
       return result;
@@ -176,6 +180,8 @@ int main(int argc, char** argv) {
     if (arg.rfind("--child=", 0) == 0) return runChild(arg.substr(8));
     if (arg.rfind("--rounds=", 0) == 0) {
       rounds = std::max(1, std::atoi(arg.c_str() + 9));
+    } else if (arg == "--idle-sink") {
+      idleSink = true;
     } else {
       args.push_back(argv[i]);
     }

@@ -28,8 +28,9 @@ extern char** environ;
 
 class NullSink {
  public:
-  // Starts the server and its silent stream, and waits up to ten seconds for both.
-  explicit NullSink(const std::string& name) {
+  // Starts the server and, unless `idle`, its silent stream, and waits up to ten seconds for
+  // both.
+  explicit NullSink(const std::string& name, bool idle = false) {
     namespace fs = std::filesystem;
     folder_ = fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
     fs::remove_all(folder_);
@@ -50,8 +51,12 @@ class NullSink {
                 "--use-pid-file=no", "--log-target=stderr"},
                env))
       return;
-    if (!waitFor("info") ||
-        !spawn(silence_, {"pacat", "--server", server(), "--playback", "--latency-msec=20", "--raw",
+    if (!waitFor("info")) return;
+    if (idle) {
+      ready_ = true;
+      return;
+    }
+    if (!spawn(silence_, {"pacat", "--server", server(), "--playback", "--latency-msec=20", "--raw",
                           "--format=s16le", "--rate=44100", "--channels=2", "/dev/zero"}))
       return;
     // Running at once: the sink no longer holds seconds rendered ahead.
