@@ -147,7 +147,7 @@ TEST_F(WorksheetCommand, DashIsStandardOutputForEveryO) {
   std::ostringstream full, e;
   full.setstate(std::ios::badbit);
   EXPECT_EQ(lists::run({"worksheet", list, "-o", "-", "--no-key"}, full, e, env), 1);
-  EXPECT_NE(e.str().find("cannot write -"), std::string::npos) << e.str();
+  EXPECT_NE(e.str().find("cannot write to standard output"), std::string::npos) << e.str();
 }
 
 // A pipe (a printer's queue through ">(lp)") is written to, not replaced by a file; a folder is
