@@ -117,8 +117,7 @@ std::unique_ptr<worksheet::PdfTarget> targetFor(const std::string& path, std::os
 // Says why the sheet or the key could not be written.
 int unwritten(std::ostream& err, const std::string& path, const worksheet::PdfTarget& target) {
   if (path == kStandardOutput) return refused(err, "cannot write to standard output");
-  return refused(err,
-                 unwritable(path, target.failure().value_or(atomicfile::Unwritable::Failed)));
+  return refused(err, unwritable(path, target.failure().value_or(atomicfile::Unwritable::Failed)));
 }
 
 std::string pagesText(std::size_t n, const char* one, const char* many) {
