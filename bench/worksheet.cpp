@@ -93,6 +93,7 @@ class Sink final : public worksheet::PdfTarget {
   bool open() override { return device_.open(QIODevice::WriteOnly); }
   QIODevice& device() override { return device_; }
   bool commit() override { return true; }
+  std::optional<atomicfile::Unwritable> failure() const override { return std::nullopt; }
 
  private:
   Discard device_;

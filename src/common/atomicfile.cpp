@@ -55,43 +55,8 @@ bool isLeftover(std::string_view name) {
          (target.size() > 4 && target.ends_with(".vlm"));
 }
 
-// What a failure reported by the system means for a file being written.
-Unwritable fromErrno(int error) {
-  switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-      return Unwritable::NoSpace;
-    case EFBIG:
-      return Unwritable::TooLarge;
-    case EROFS:
-      return Unwritable::ReadOnlyDisk;
-    case EACCES:
-    case EPERM:
-      return Unwritable::FolderReadOnly;
-    case ENAMETOOLONG:
-      return Unwritable::NameTooLong;
-    case ENOENT:
-    case ENOTDIR:
-      return Unwritable::NoFolder;
-    case EISDIR:
-      return Unwritable::Folder;
-    default:
-      return Unwritable::Failed;
-  }
-}
-
-// Writes every byte and flushes them; on failure errno says why.
-bool writeAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n == 0) errno = EIO;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return ::fsync(fd) == 0;
-}
+// Pieces smaller than this are gathered before they are written.
+constexpr std::size_t kPiece = 64u << 10;
 
 std::string randomSuffix(unsigned attempt) {
   rnd::Generator random(
@@ -102,58 +67,6 @@ std::string randomSuffix(unsigned attempt) {
     out += kSuffixChars[static_cast<std::size_t>(
         rnd::below(random, static_cast<int>(kSuffixChars.size())))];
   return out;
-}
-
-// Writes the bytes to a file without a name in the folder, with the permissions given, then links
-// it under a temporary name, given back in `temp`. -1: the file system has no unnamed files, or
-// linking failed. 0: writing failed, with the system's reason in `error`. 1: done.
-int writeUnnamed(const std::string& folder, const std::string& bytes, mode_t mode,
-                 std::string& temp, int& error) {
-  const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-  if (fd < 0) return -1;
-  ::fchmod(fd, mode);
-  int result = -1;
-  if (!writeAll(fd, bytes)) {
-    error = errno;
-    result = 0;
-  }
-  if (result != 0) {
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    for (unsigned attempt = 0; attempt < 100; ++attempt) {
-      temp = join(folder, std::string(kTempPrefix) + randomSuffix(attempt));
-      if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-        result = 1;
-        break;
-      }
-      if (errno != EEXIST) break;
-    }
-  }
-  if (::close(fd) != 0 && result == 1) {
-    error = errno;
-    std::remove(temp.c_str());
-    result = 0;
-  }
-  return result;
-}
-
-// The same with a named temporary file from the start.
-bool writeNamed(const std::string& folder, const std::string& bytes, mode_t mode, std::string& temp,
-                int& error) {
-  temp = join(folder, std::string(kTempPrefix) + std::string(kSuffix, 'X'));
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    error = errno;
-    return false;
-  }
-  ::fchmod(fd, mode);
-  bool ok = writeAll(fd, bytes);
-  if (!ok) error = errno;
-  if (::close(fd) != 0 && ok) {
-    error = errno;
-    ok = false;
-  }
-  if (!ok) std::remove(temp.c_str());
-  return ok;
 }
 
 // Makes the rename itself durable: without it a power cut can bring the old file back.
@@ -254,8 +167,31 @@ std::string reason(Unwritable why) {
   return "the system reported an error while writing it";
 }
 
-bool write(const std::string& path, const std::string& bytes, Unwritable& why) {
-  const std::string folder = folderOf(path);
+Unwritable fromErrno(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return Unwritable::NoSpace;
+    case EFBIG:
+      return Unwritable::TooLarge;
+    case EROFS:
+      return Unwritable::ReadOnlyDisk;
+    case EACCES:
+    case EPERM:
+      return Unwritable::FolderReadOnly;
+    case ENAMETOOLONG:
+      return Unwritable::NameTooLong;
+    case ENOENT:
+    case ENOTDIR:
+      return Unwritable::NoFolder;
+    case EISDIR:
+      return Unwritable::Folder;
+    default:
+      return Unwritable::Failed;
+  }
+}
+
+Writer::Writer(const std::string& path) : path_(path), folder_(folderOf(path)) {
   // A file being replaced keeps its permissions, and one the player may not write is left alone,
   // as opening it for writing would; a new file gets the usual permissions of a new file. Only a
   // file is ever replaced, never a folder, a device (such as /dev/stdout), a pipe or a socket.
@@ -263,38 +199,118 @@ bool write(const std::string& path, const std::string& bytes, Unwritable& why) {
   mode_t mode = 0;
   if (::stat(path.c_str(), &old) == 0) {
     if (!S_ISREG(old.st_mode)) {
-      why = S_ISDIR(old.st_mode) ? Unwritable::Folder : Unwritable::NotAFile;
-      return false;
+      failed_ = true;
+      why_ = S_ISDIR(old.st_mode) ? Unwritable::Folder : Unwritable::NotAFile;
+      return;
     }
     if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
-      why = errno == EROFS ? Unwritable::ReadOnlyDisk : Unwritable::NoPermission;
-      return false;
+      failed_ = true;
+      why_ = errno == EROFS ? Unwritable::ReadOnlyDisk : Unwritable::NoPermission;
+      return;
     }
     mode = old.st_mode & 0777;
   } else if (errno != ENOENT) {
     // A name too long, or a folder on the way that is a file or may not be searched: no
     // temporary file is made for a rename that must fail.
-    why = fromErrno(errno);
-    return false;
+    fail(errno);
+    return;
   } else {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  std::string temp;
-  int error = 0;
-  const int unnamed = writeUnnamed(folder, bytes, mode, temp, error);
-  if (unnamed == 0 || (unnamed < 0 && !writeNamed(folder, bytes, mode, temp, error))) {
-    why = fromErrno(error);
-    return false;
+  // A file without a name vanishes with the process, however it ends; it is named only at the
+  // commit, through /proc, so without /proc it is named from the start.
+  fd_ = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  struct stat proc {};
+  if (fd_ >= 0 && ::lstat(("/proc/self/fd/" + std::to_string(fd_)).c_str(), &proc) != 0) {
+    ::close(fd_);
+    fd_ = -1;
   }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    why = fromErrno(errno);
-    std::remove(temp.c_str());
-    return false;
+  if (fd_ < 0) {
+    temp_ = join(folder_, std::string(kTempPrefix) + std::string(kSuffix, 'X'));
+    fd_ = ::mkstemp(temp_.data());
+    if (fd_ < 0) {
+      temp_.clear();
+      fail(errno);
+      return;
+    }
   }
-  syncFolder(folder);
+  ::fchmod(fd_, mode);
+  held_.reserve(kPiece);
+}
+
+Writer::~Writer() {
+  if (!committed_) discard();
+}
+
+void Writer::discard() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temp_.empty()) std::remove(temp_.c_str());
+  temp_.clear();
+  held_.clear();
+  held_.shrink_to_fit();
+}
+
+bool Writer::fail(int error) {
+  if (!failed_) why_ = fromErrno(error);
+  failed_ = true;
+  discard();
+  return false;
+}
+
+bool Writer::put(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return fail(n == 0 ? EIO : errno);
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
   return true;
+}
+
+bool Writer::write(std::string_view bytes) {
+  if (failed_ || fd_ < 0) return false;
+  if (held_.size() + bytes.size() < kPiece) {
+    held_.append(bytes);
+    return true;
+  }
+  const bool ok = put(held_) && put(bytes);
+  held_.clear();
+  return ok;
+}
+
+bool Writer::commit() {
+  if (failed_ || fd_ < 0 || !put(held_)) return false;
+  held_.clear();
+  if (::fsync(fd_) != 0) return fail(errno);
+  if (temp_.empty()) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    for (unsigned attempt = 0; temp_.empty() && attempt < 100; ++attempt) {
+      const std::string name = join(folder_, std::string(kTempPrefix) + randomSuffix(attempt));
+      if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        temp_ = name;
+      } else if (errno != EEXIST) {
+        return fail(errno);
+      }
+    }
+    if (temp_.empty()) return fail(EEXIST);
+  }
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) return fail(errno);
+  if (std::rename(temp_.c_str(), path_.c_str()) != 0) return fail(errno);
+  committed_ = true;
+  syncFolder(folder_);
+  return true;
+}
+
+bool write(const std::string& path, const std::string& bytes, Unwritable& why) {
+  Writer file(path);
+  if (file.write(bytes) && file.commit()) return true;
+  why = file.why();
+  return false;
 }
 
 bool write(const std::string& path, const std::string& bytes) {

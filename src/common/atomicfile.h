@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace atomicfile {
 
@@ -47,15 +48,53 @@ enum class Unwritable {
   Failed,          // the system reported another failure
 };
 
-// Writes the bytes to a new file beside path, flushes it, then renames it over path and flushes
-// the folder, so a failure at any point leaves the old file whole and a completed write survives
-// a power cut. Returns false, leaving path untouched, on failure, with the reason put in why, and
-// also for a file that may not be written (no write permission); a file replaced keeps its
+// A file written in pieces to a new file beside path, then flushed, renamed over path and the
+// folder flushed, so a failure at any point leaves the old file whole and a completed write
+// survives a power cut. Only a file is ever replaced, never a folder, a device, a pipe or a
+// socket, and not a file that may not be written (no write permission); a file replaced keeps its
 // permissions. The new file has no name while it is written, where the file system allows;
 // otherwise, and for the moment before the rename, it has a short name of its own that
-// removeLeftovers() recognises, whatever the length of path.
+// removeLeftovers() recognises, whatever the length of path. Small pieces are gathered and
+// written together, so memory stays the same however long the file grows.
+class Writer {
+ public:
+  // Begins the new file; ok() is false, with the reason in why(), where it cannot be begun.
+  explicit Writer(const std::string& path);
+  // A file not committed is thrown away, and path left as it was.
+  ~Writer();
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+
+  // Adds the bytes; false once anything has failed.
+  bool write(std::string_view bytes);
+  // Puts the whole file in place of path; false, leaving path untouched, where any step failed.
+  bool commit();
+
+  bool ok() const { return !failed_; }
+  Unwritable why() const { return why_; }
+
+ private:
+  bool put(std::string_view bytes);
+  bool fail(int error);
+  void discard();
+
+  std::string path_;
+  std::string folder_;
+  std::string temp_;  // the new file's name, empty while it has none
+  std::string held_;
+  int fd_ = -1;
+  bool committed_ = false;
+  bool failed_ = false;
+  Unwritable why_ = Unwritable::Failed;
+};
+
+// Writes the bytes as a Writer does. Returns false, leaving path untouched, on failure, with the
+// reason put in why.
 bool write(const std::string& path, const std::string& bytes, Unwritable& why);
 bool write(const std::string& path, const std::string& bytes);
+
+// What a failure the system reported (an errno value) means for a file being written.
+Unwritable fromErrno(int error);
 
 // The reason as the end of a sentence for the player, such as "there is no space left on the disk".
 std::string reason(Unwritable why);

@@ -43,11 +43,15 @@ std::string quoted(const std::string& s);
 // Says that a file atomicfile::read refused cannot be read, and why, as read() told it.
 std::string unreadable(const std::string& path, atomicfile::Unreadable why);
 
+// Says that a file was left as it was, and why, as atomicfile::write told it.
+std::string unwritable(const std::string& path, atomicfile::Unwritable why);
+
 // A list file's words, or nullopt with the reason said on err.
 std::optional<std::vector<std::string>> readList(const std::string& path, std::ostream& err);
 
-// Whether anything stands under the name, a link to nothing included; a name that cannot be
-// looked at counts as taken.
+// Whether anything stands under the name, a link to nothing included. A name too long, or one
+// whose way runs through something that is no folder or may not be searched, holds nothing: the
+// write that follows says why it cannot be made. Where the system cannot look, the name is taken.
 bool taken(const std::string& path);
 
 // Whether writing `output` would replace the list being read.

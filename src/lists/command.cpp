@@ -88,7 +88,6 @@ std::string unreadable(const std::string& path, atomicfile::Unreadable why) {
   return said + ": " + atomicfile::reason(why);
 }
 
-// Says that atomicfile::write left a file alone, and why.
 std::string unwritable(const std::string& path, atomicfile::Unwritable why) {
   return "cannot write " + path + ": " + atomicfile::reason(why);
 }
@@ -123,7 +122,19 @@ void listRefusals(std::ostream& err, const std::string& path, const textlist::Re
 
 bool taken(const std::string& path) {
   struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
+  if (::lstat(path.c_str(), &st) == 0) return true;
+  switch (errno) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EACCES:
+    case ELOOP:
+      // Nothing can stand there, or nothing can be made there either.
+      return false;
+    default:
+      // The system could not look: whatever is there is kept.
+      return true;
+  }
 }
 
 namespace {

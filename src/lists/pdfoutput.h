@@ -1,13 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Vellumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where a worksheet's PDF goes, and on what paper. A file is written beside its name and put in
-// its place only once the whole PDF is in it, so a failure leaves an older file as it was; a pipe,
-// a device or a stream (standard output) takes the bytes as they come; a folder takes none.
+// its place only once the whole PDF is in it, so a failure leaves an older file as it was; a link
+// is followed to the file it leads to; a pipe, a device or a stream (standard output) takes the
+// bytes as they come; a folder takes none.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+
+#include "common/atomicfile.h"
 
 class QIODevice;
 
@@ -28,6 +32,8 @@ class PdfTarget {
   virtual QIODevice& device() = 0;
   // Puts the whole file in its place; false when any byte failed to go.
   virtual bool commit() = 0;
+  // Why open(), a write or commit() failed; nullopt while nothing has.
+  virtual std::optional<atomicfile::Unwritable> failure() const = 0;
 };
 
 std::unique_ptr<PdfTarget> fileTarget(const std::string& path);

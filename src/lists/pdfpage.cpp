@@ -2,11 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/pdfpage.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <QFile>
 #include <QFontMetricsF>
-#include <QSaveFile>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 namespace worksheet {
 
@@ -14,86 +20,135 @@ namespace {
 
 constexpr const char* kFace = "Liberation Sans";
 
-// A file written under a name of its own and put in place whole by Qt's QSaveFile.
-class FileTarget final : public PdfTarget {
+using atomicfile::Unwritable;
+
+// Hands every byte written to it on to a function, which says whether they went.
+class SinkDevice final : public QIODevice {
  public:
-  explicit FileTarget(const std::string& path) : file_(qtext(path)) {}
-  bool open() override { return file_.open(QIODevice::WriteOnly); }
-  QIODevice& device() override { return file_; }
-  bool commit() override { return file_.commit(); }
+  explicit SinkDevice(std::function<bool(std::string_view)> take) : take_(std::move(take)) {}
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 length) override {
+    return take_({data, static_cast<std::size_t>(length)}) ? length : -1;
+  }
 
  private:
-  QSaveFile file_;
+  std::function<bool(std::string_view)> take_;
+};
+
+// The file that a chain of links leads to, which is written as the shell's > would write it, so
+// that a link stays a link.
+std::string throughLinks(std::string path) {
+  for (int hop = 0; hop < 40; ++hop) {
+    std::error_code ec;
+    const std::filesystem::path to = std::filesystem::read_symlink(path, ec);
+    if (ec) break;
+    path = (to.is_absolute() ? to : std::filesystem::path(path).parent_path() / to).string();
+  }
+  return path;
+}
+
+// A file written beside its name and put in its place whole.
+class FileTarget final : public PdfTarget {
+ public:
+  explicit FileTarget(const std::string& path)
+      : path_(throughLinks(path)),
+        device_([this](std::string_view bytes) { return file_ && file_->write(bytes); }) {}
+  bool open() override {
+    file_.emplace(path_);
+    return file_->ok() && device_.open(QIODevice::WriteOnly);
+  }
+  QIODevice& device() override { return device_; }
+  bool commit() override { return file_ && file_->commit(); }
+  std::optional<Unwritable> failure() const override {
+    if (file_ && !file_->ok()) return file_->why();
+    return std::nullopt;
+  }
+
+ private:
+  std::string path_;
+  std::optional<atomicfile::Writer> file_;
+  SinkDevice device_;
 };
 
 // A pipe or a device (a printer's queue through ">(lp)", /dev/stdout), which is written to as it
 // is rather than replaced by a file.
 class PassTarget final : public PdfTarget {
  public:
-  explicit PassTarget(const std::string& path) : file_(qtext(path)) {}
-  bool open() override { return file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
-  QIODevice& device() override { return file_; }
-  bool commit() override { return file_.error() == QFileDevice::NoError && file_.flush(); }
+  explicit PassTarget(const std::string& path)
+      : path_(path), device_([this](std::string_view bytes) { return put(bytes); }) {}
+  ~PassTarget() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  PassTarget(const PassTarget&) = delete;
+  PassTarget& operator=(const PassTarget&) = delete;
 
- private:
-  QFile file_;
-};
-
-// A folder or a socket, which nothing may be written to or replace.
-class NoTarget final : public PdfTarget {
- public:
-  bool open() override { return false; }
-  QIODevice& device() override { return none_; }
-  bool commit() override { return false; }
-
- private:
-  QFile none_;
-};
-
-class StreamDevice final : public QIODevice {
- public:
-  explicit StreamDevice(std::ostream& out) : out_(out) {}
-  bool failed() const { return failed_ || !out_; }
-
- protected:
-  qint64 readData(char*, qint64) override { return -1; }
-  qint64 writeData(const char* data, qint64 length) override {
-    out_.write(data, static_cast<std::streamsize>(length));
-    if (!out_) {
-      failed_ = true;
-      return -1;
+  bool open() override {
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+      // What may not be opened is the pipe or device itself, not its folder.
+      why_ = errno == EACCES || errno == EPERM ? Unwritable::NoPermission
+                                               : atomicfile::fromErrno(errno);
+      return false;
     }
-    return length;
+    return device_.open(QIODevice::WriteOnly);
+  }
+  QIODevice& device() override { return device_; }
+  bool commit() override {
+    if (fd_ < 0 || why_) return false;
+    if (::close(std::exchange(fd_, -1)) != 0) why_ = atomicfile::fromErrno(errno);
+    return !why_;
+  }
+  std::optional<Unwritable> failure() const override { return why_; }
+
+ private:
+  bool put(std::string_view bytes) {
+    while (!why_ && !bytes.empty()) {
+      const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        why_ = atomicfile::fromErrno(n == 0 ? EIO : errno);
+      } else {
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+      }
+    }
+    return !why_;
   }
 
- private:
-  std::ostream& out_;
-  bool failed_ = false;
+  std::string path_;
+  int fd_ = -1;
+  std::optional<Unwritable> why_;
+  SinkDevice device_;
 };
 
 class StreamTarget final : public PdfTarget {
  public:
-  explicit StreamTarget(std::ostream& out) : out_(out), device_(out) {}
+  explicit StreamTarget(std::ostream& out)
+      : out_(out), device_([this](std::string_view bytes) {
+          out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+          return static_cast<bool>(out_);
+        }) {}
   bool open() override { return device_.open(QIODevice::WriteOnly); }
   QIODevice& device() override { return device_; }
-  bool commit() override {
-    out_.flush();
-    return !device_.failed();
+  bool commit() override { return static_cast<bool>(out_.flush()); }
+  std::optional<Unwritable> failure() const override {
+    if (out_) return std::nullopt;
+    return Unwritable::Failed;
   }
 
  private:
   std::ostream& out_;
-  StreamDevice device_;
+  SinkDevice device_;
 };
 
 }  // namespace
 
 std::unique_ptr<PdfTarget> fileTarget(const std::string& path) {
+  // A folder or a socket is refused by the file target, with its reason.
   struct stat st {};
-  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    if (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode)) return std::make_unique<PassTarget>(path);
-    return std::make_unique<NoTarget>();
-  }
+  if (::stat(path.c_str(), &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode)))
+    return std::make_unique<PassTarget>(path);
   return std::make_unique<FileTarget>(path);
 }
 

@@ -114,6 +114,12 @@ std::unique_ptr<worksheet::PdfTarget> targetFor(const std::string& path, std::os
   return path == kStandardOutput ? worksheet::streamTarget(out) : worksheet::fileTarget(path);
 }
 
+// Says why the sheet or the key could not be written.
+int unwritten(std::ostream& err, const std::string& path, const worksheet::PdfTarget& target) {
+  if (path == kStandardOutput) return refused(err, "cannot write to standard output");
+  return refused(err, unwritable(path, target.failure().value_or(atomicfile::Unwritable::Failed)));
+}
+
 std::string pagesText(std::size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
@@ -191,7 +197,7 @@ int boardsSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& 
                          *target, c.input.name, words, level, c.seed, c.paper, [&](int page, int) {
                            progress.show("drawing page", static_cast<std::size_t>(page), pages);
                          });
-  if (!drawn || !target->commit()) return refused(err, "cannot write " + c.sheet);
+  if (!drawn || !target->commit()) return unwritten(err, c.sheet, *target);
   const std::string said = pagesText(words.size(), "board", "boards") + ", level " +
                            std::to_string(level) + ", seed " + std::to_string(c.seed) + "\n";
   if (c.sheet == kStandardOutput) {
@@ -308,8 +314,8 @@ int puzzleSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& 
 
   const auto sheetTarget = targetFor(c.sheet, out);
   const auto keyTarget = keyPath ? targetFor(*keyPath, out) : nullptr;
-  if (!sheetTarget->open()) return refused(err, "cannot write " + c.sheet);
-  if (keyTarget && !keyTarget->open()) return refused(err, "cannot write " + *keyPath);
+  if (!sheetTarget->open()) return unwritten(err, c.sheet, *sheetTarget);
+  if (keyTarget && !keyTarget->open()) return unwritten(err, *keyPath, *keyTarget);
   const worksheet::PuzzleTexts texts{.name = c.input.name,
                                      .title = a.value("--title").value_or(c.input.name),
                                      .directions = directions,
@@ -325,8 +331,11 @@ int puzzleSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& 
     }
     written = writer.finish();
   }
-  if (!written || !sheetTarget->commit()) return refused(err, "cannot write " + c.sheet);
-  if (keyTarget && !keyTarget->commit()) return refused(err, "cannot write " + *keyPath);
+  // Where the sheet or the key was cut short, neither is put in place.
+  if (!written && keyTarget && keyTarget->failure() && !sheetTarget->failure())
+    return unwritten(err, *keyPath, *keyTarget);
+  if (!written || !sheetTarget->commit()) return unwritten(err, c.sheet, *sheetTarget);
+  if (keyTarget && !keyTarget->commit()) return unwritten(err, *keyPath, *keyTarget);
 
   const auto named = [&](const std::string& path) {
     return path == kStandardOutput ? std::string("standard output") : path;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -323,6 +324,81 @@ TEST_F(AtomicFile, AFullOrReadOnlyDiskIsNamed) {
     if (result == kNoSetUp) GTEST_SKIP() << "no mount namespace: neither root nor user namespaces";
     EXPECT_EQ(result, static_cast<int>(c.why))
         << "95: no old file, 96: litter, 97: written, 98: changed";
+  }
+}
+
+// A file written in pieces: the old one stays whole until the commit, and a writer given up
+// leaves it so, with nothing else behind.
+TEST_F(AtomicFile, AFileWrittenInPiecesReplacesTheOldOneOnlyWhenCommitted) {
+  const std::string path = at("sheet.pdf");
+  ASSERT_TRUE(atomicfile::write(path, "old"));
+  // Far more than the writer gathers before it writes.
+  constexpr int kPieces = 40;
+  const auto piece = [](int i) { return std::string(9000 + i, static_cast<char>('a' + i % 26)); };
+  {
+    atomicfile::Writer dropped(path);
+    for (int i = 0; i < kPieces; ++i) ASSERT_TRUE(dropped.write(piece(i)));
+  }
+  EXPECT_EQ(atomicfile::read(path), "old");
+  EXPECT_EQ(names(), std::vector<std::string>{"sheet.pdf"});
+
+  atomicfile::Writer file(path);
+  std::string whole;
+  for (int i = 0; i < kPieces; ++i) {
+    ASSERT_TRUE(file.write(piece(i)));
+    whole += piece(i);
+  }
+  EXPECT_EQ(atomicfile::read(path), "old");
+  ASSERT_TRUE(file.commit());
+  EXPECT_EQ(atomicfile::read(path), whole);
+  EXPECT_EQ(names(), std::vector<std::string>{"sheet.pdf"});
+}
+
+// A write that fails part-way through the pieces, for want of space or past the largest file the
+// system allows, says so and leaves the old file whole and no temporary file.
+TEST_F(AtomicFile, AFileWrittenInPiecesCutShortLeavesTheOldOneWhole) {
+  struct Case {
+    const char* what;
+    bool disk;  // else a file-size limit
+    Unwritable why;
+  };
+  const Case cases[] = {
+      {"a full disk", true, Unwritable::NoSpace},
+      {"the file-size limit", false, Unwritable::TooLarge},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path folder = dir_ / "out";
+    const int result = inChild([&] {
+      std::optional<SmallDisk> small;
+      if (c.disk) {
+        small.emplace(folder);
+        if (!small->ok()) return kNoSetUp;
+      }
+      fs::create_directories(folder);
+      const std::string path = (folder / "sheet.pdf").string();
+      if (!atomicfile::write(path, "old")) return 95;
+      if (!c.disk) {
+        rlimit tight{};
+        ::getrlimit(RLIMIT_FSIZE, &tight);
+        tight.rlim_cur = 100000;
+        std::signal(SIGXFSZ, SIG_IGN);
+        if (::setrlimit(RLIMIT_FSIZE, &tight) != 0) return kNoSetUp;
+      }
+      const auto count = [&] { return std::distance(fs::directory_iterator(folder), {}); };
+      const auto made = count();
+      atomicfile::Writer file(path);
+      const std::string piece(16 << 10, 'n');
+      int pieces = 0;
+      while (pieces < 64 && file.write(piece)) ++pieces;
+      if (pieces == 64) return 94;  // not cut short before the commit
+      if (file.commit()) return 97;
+      if (atomicfile::read(path) != "old") return 98;
+      return count() == made ? static_cast<int>(file.why()) : 96;
+    });
+    if (result == kNoSetUp) GTEST_SKIP() << "no mount namespace: neither root nor user namespaces";
+    EXPECT_EQ(result, static_cast<int>(c.why))
+        << "94: not cut short, 95: no old file, 96: litter, 97: written, 98: changed";
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <tuple>
 
 #include "folder.h"
 #include "ordinaryuser.h"
@@ -37,6 +38,11 @@ TEST_F(ListsFailure, AFileThatCannotBeWrittenSaysWhy) {
        "vellumora-lists: cannot write " + path("out") + ": it is a folder, not a file\n"},
       {{"worksheet", path("Birds.vlm"), "-o", path("none/sheet.pdf")},
        "vellumora-lists: cannot write " + path("none/sheet.pdf") + ": its folder is not there\n"},
+      {{"worksheet", path("Birds.vlm"), "-o", path("out"), "--no-key"},
+       "vellumora-lists: cannot write " + path("out") + ": it is a folder, not a file\n"},
+      // A device is written through, and says so when it is full.
+      {{"worksheet", path("Birds.vlm"), "-o", "/dev/full", "--layout", "boards"},
+       "vellumora-lists: cannot write /dev/full: there is no space left on the disk\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.args), 1) << c.says;
@@ -71,6 +77,21 @@ TEST_F(ListsFailure, AFileThatCannotBeWrittenSaysWhy) {
   EXPECT_EQ(err, "vellumora-lists: cannot write " + path("disk/Birds.vlm") +
                      ": there is no space left on the disk\n");
   EXPECT_FALSE(exists("disk/Birds.vlm"));
+
+  // A sheet and key larger than the writer holds back, so the disk fills as the pages go out;
+  // whichever of the two fails, neither is put in place.
+  std::vector<std::string> words;
+  for (char a = 'A'; a <= 'Z'; ++a)
+    for (char b = 'A'; b <= 'T'; ++b) words.push_back(std::string{a, b, 'Q', 'X'});
+  write("Long.txt", textlist::writeText(words));
+  for (const auto& [sheet, key, fails] : {std::tuple{"disk/s.pdf", "k.pdf", "disk/s.pdf"},
+                                          std::tuple{"s.pdf", "disk/k.pdf", "disk/k.pdf"}}) {
+    EXPECT_EQ(run({"worksheet", path("Long.txt"), "-o", path(sheet), "--key", path(key)}), 1);
+    EXPECT_EQ(err, "vellumora-lists: cannot write " + path(fails) +
+                       ": there is no space left on the disk\n");
+    EXPECT_FALSE(exists(sheet) || exists(key)) << fails;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "disk"), {}), 1) << "only the ballast";
 }
 
 }  // namespace

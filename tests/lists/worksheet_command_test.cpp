@@ -147,11 +147,11 @@ TEST_F(WorksheetCommand, DashIsStandardOutputForEveryO) {
   std::ostringstream full, e;
   full.setstate(std::ios::badbit);
   EXPECT_EQ(lists::run({"worksheet", list, "-o", "-", "--no-key"}, full, e, env), 1);
-  EXPECT_NE(e.str().find("cannot write -"), std::string::npos) << e.str();
+  EXPECT_NE(e.str().find("cannot write to standard output"), std::string::npos) << e.str();
 }
 
 // A pipe (a printer's queue through ">(lp)") is written to, not replaced by a file; a folder is
-// left alone.
+// left alone; a link leads to the file written.
 TEST_F(WorksheetCommand, PipesAndDevicesAreWrittenThroughNotReplaced) {
   write("Birds.txt", "wren\nOWL\nheron\n");
   ASSERT_EQ(::mkfifo(path("queue").c_str(), 0600), 0);
@@ -171,6 +171,14 @@ TEST_F(WorksheetCommand, PipesAndDevicesAreWrittenThroughNotReplaced) {
   EXPECT_EQ(run({"worksheet", path("Birds.txt"), "-o", path("sheets"), "--no-key"}), 1);
   EXPECT_NE(err.find("cannot write " + path("sheets")), std::string::npos) << err;
   EXPECT_TRUE(std::filesystem::is_directory(folder / "sheets"));
+
+  // A link is followed, as the shell's > follows it: the file it leads to is replaced, and the
+  // link stays.
+  write("sheets/kept.pdf", "old");
+  std::filesystem::create_symlink("sheets/kept.pdf", folder / "link.pdf");
+  EXPECT_EQ(run({"worksheet", path("Birds.txt"), "-o", path("link.pdf"), "--no-key"}), 0) << err;
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.pdf"));
+  EXPECT_TRUE(read("sheets/kept.pdf").starts_with("%PDF-"));
 }
 
 // A file that is no list at all is not repeated to the terminal line by line.
