@@ -17,6 +17,7 @@
 #include "platform/form.h"
 #include "platform/helpviewer.h"
 #include "platform/sound.h"
+#include "platform/windowstate.h"
 
 namespace platform {
 
@@ -72,9 +73,9 @@ Answer QtServices::messageBox(const std::string& text, Buttons buttons, Icon ico
   // Enter gives the first button's answer, Yes, whatever order the platform lays them out in.
   if (buttons == Buttons::YesNo) box.setDefaultButton(QMessageBox::Yes);
   widenForTitle(box);
-  const int answer = box.exec();
+  answerOf(box);
   if (buttons == Buttons::Ok) return Answer::Ok;
-  return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;
+  return box.clickedButton() == box.button(QMessageBox::Yes) ? Answer::Yes : Answer::No;
 }
 
 std::string QtServices::inputBox(const std::string& prompt, const std::string& title) {
@@ -83,15 +84,16 @@ std::string QtServices::inputBox(const std::string& prompt, const std::string& t
   dialog.setLabelText(QString::fromStdString(prompt));
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setMinimumWidth(widthForTitle(dialog.windowTitle()));
-  if (dialog.exec() != QDialog::Accepted) return {};
+  if (answerOf(dialog) != QDialog::Accepted) return {};
   // Composed, so a decomposed "é" is one character like the one typed on a keyboard.
   return composed(dialog.textValue()).toStdString();
 }
 
 std::optional<std::int32_t> QtServices::chooseColour(std::int32_t initial) {
-  const QColor chosen = QColorDialog::getColor(toQColor(initial), owner());
-  if (!chosen.isValid()) return std::nullopt;
-  return fromQColor(chosen);
+  QColorDialog dialog(owner());
+  dialog.setCurrentColor(toQColor(initial));
+  if (answerOf(dialog) != QDialog::Accepted) return std::nullopt;
+  return fromQColor(dialog.selectedColor());
 }
 
 void QtServices::playSound(const std::string& fileName) {

@@ -16,4 +16,5 @@ list(APPEND VELLUMORA_UI_SOURCES
   src/platform/sound.cpp
   src/platform/helpviewer.cpp
   src/platform/filedrop.cpp
+  src/platform/windowstate.cpp
 )
