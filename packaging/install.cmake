@@ -50,9 +50,22 @@ vellumora_launcher(${CMAKE_BINARY_DIR}/packaging/vellumora ${CMAKE_INSTALL_FULL_
   ${CMAKE_INSTALL_FULL_LIBEXECDIR}/vellumora/vellumora ${CMAKE_INSTALL_FULL_DATADIR}/vellumora)
 install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/vellumora DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# The desktop's menu entry and the software catalogue's description.
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/packaging/${VELLUMORA_ID}.desktop
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The desktop's menu entry. Commands kept outside bin/, as Debian keeps a game's in /usr/games,
+# may be off the desktop session's PATH, so there the entry names the launcher by its full path
+# (wherever the launcher stands in its Exec line); in bin/ it names the command, and the
+# installed tree stays movable.
+set(entry ${CMAKE_CURRENT_SOURCE_DIR}/packaging/${VELLUMORA_ID}.desktop)
+if(NOT CMAKE_INSTALL_BINDIR STREQUAL "bin")
+  file(READ ${entry} text)
+  string(REGEX REPLACE "(\nExec=([^\n]* )?)vellumora( |\n)"
+    "\\1${CMAKE_INSTALL_FULL_BINDIR}/vellumora\\3" text "${text}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${entry})
+  set(entry ${CMAKE_BINARY_DIR}/packaging/${VELLUMORA_ID}.desktop)
+  file(WRITE ${entry} "${text}")
+endif()
+install(FILES ${entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+# The software catalogue's description.
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/packaging/${VELLUMORA_ID}.metainfo.xml.in
   ${CMAKE_BINARY_DIR}/packaging/${VELLUMORA_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${VELLUMORA_ID}.metainfo.xml
@@ -79,24 +92,28 @@ foreach(icon ${icons})
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${folder})
 endforeach()
 
-# The package's documents: where the files come from, the changes of each release, and the
-# commands' manual pages (packaging/<command>.6), compressed without a time stamp so every build
-# makes the same bytes.
+# The documents: where the files come from and under which licence, the changes of each release
+# (the Debian package's own files), and the commands' manual pages (packaging/<command>.6),
+# compressed without a time stamp so every build makes the same bytes.
 set(VELLUMORA_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/vellumora)
 list(APPEND VELLUMORA_MANUAL_PAGES vellumora.6)
 list(REMOVE_DUPLICATES VELLUMORA_MANUAL_PAGES)
 find_program(VELLUMORA_GZIP gzip REQUIRED)
 set(docs)
-foreach(doc changelog ${VELLUMORA_MANUAL_PAGES})
-  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/${doc}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/packaging/${doc}
-      ${CMAKE_BINARY_DIR}/packaging/${doc}
-    COMMAND ${VELLUMORA_GZIP} -9nf ${CMAKE_BINARY_DIR}/packaging/${doc}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/${doc})
-  list(APPEND docs ${CMAKE_BINARY_DIR}/packaging/${doc}.gz)
+set(sources ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog)
+foreach(page ${VELLUMORA_MANUAL_PAGES})
+  list(APPEND sources ${CMAKE_CURRENT_SOURCE_DIR}/packaging/${page})
+endforeach()
+foreach(source ${sources})
+  get_filename_component(name ${source} NAME)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/${name}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${CMAKE_BINARY_DIR}/packaging/${name}
+    COMMAND ${VELLUMORA_GZIP} -9nf ${CMAKE_BINARY_DIR}/packaging/${name}
+    DEPENDS ${source})
+  list(APPEND docs ${CMAKE_BINARY_DIR}/packaging/${name}.gz)
 endforeach()
 add_custom_target(vellumora_docs ALL DEPENDS ${docs})
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/debian/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
   DESTINATION ${VELLUMORA_DOC_DIR})
 foreach(page ${VELLUMORA_MANUAL_PAGES})
   install(FILES ${CMAKE_BINARY_DIR}/packaging/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

@@ -21,6 +21,7 @@ packages=(
 [ "${1:-}" = "--screenshots" ] && packages+=(xauth x11-apps imagemagick)
 [ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-14-dev)
 [ "${1:-}" = "--soak" ] && packages+=(xauth gdb)
+[ "${1:-}" = "--package" ] && packages+=(debhelper dpkg-dev reuse)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "game/program.h"
+#include "platform/playfolder.h"
 #include "platform/qtservices.h"
 #include "platform/twips.h"
 
@@ -14,6 +15,22 @@ int main(int argc, char** argv) {
   platform::useStandardFontForApplication();
   platform::QtServices services;
   Program program(services);
+  // One copy a play folder: a later start brings the running copy forward and ends.
+  platform::PlayFolder playFolder;
+  if (playFolder.heldElsewhere()) {
+    if (!playFolder.bringHolderForward()) {
+      program.desktop.msgBox("Vellumora is already running in the folder \"" +
+                                 platform::PlayFolder::path() +
+                                 "\". Only one copy plays in a folder at a time, so that neither "
+                                 "saves over what the other saved.",
+                             platform::Buttons::Ok, platform::Icon::Exclamation);
+    }
+    return 0;
+  }
+  playFolder.onLaterStart([&program]() -> QWidget* {
+    platform::Form* front = program.desktop.active();
+    return front ? front->window() : nullptr;
+  });
   program.start();
   return app.exec();
 }

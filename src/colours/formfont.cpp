@@ -134,12 +134,13 @@ void FormFont::Command1_Click() {
                          "), and saving would replace the colors it holds.\nThey are used only "
                          "until the next word list starts.",
                      platform::Buttons::Ok, platform::Icon::Exclamation);
-  } else if (!atomicfile::write(colourfile::kFileName, bytes)) {
+  } else if (atomicfile::Unwritable unwritable{};
+             !atomicfile::write(colourfile::kFileName, bytes, unwritable)) {
     // The old file, if any, stays whole; the colours still apply for now.
-    desktop().msgBox(
-        "The Colors Could Not Be Saved In color.cfg.\nThey Are Used Only Until The Next Word "
-        "List Starts.",
-        platform::Buttons::Ok, platform::Icon::Exclamation);
+    desktop().msgBox("The colors were not saved: the file \"color.cfg\" could not be written (" +
+                         atomicfile::reason(unwritable) +
+                         ").\nThey are used only until the next word list starts.",
+                     platform::Buttons::Ok, platform::Icon::Exclamation);
   }
 
   // The menu entries that open this dialog live on the main window, so it is loaded here; the

@@ -55,11 +55,38 @@ bool isLeftover(std::string_view name) {
          (target.size() > 4 && target.ends_with(".vlm"));
 }
 
+// What a failure reported by the system means for a file being written.
+Unwritable fromErrno(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return Unwritable::NoSpace;
+    case EFBIG:
+      return Unwritable::TooLarge;
+    case EROFS:
+      return Unwritable::ReadOnlyDisk;
+    case EACCES:
+    case EPERM:
+      return Unwritable::FolderReadOnly;
+    case ENAMETOOLONG:
+      return Unwritable::NameTooLong;
+    case ENOENT:
+    case ENOTDIR:
+      return Unwritable::NoFolder;
+    case EISDIR:
+      return Unwritable::Folder;
+    default:
+      return Unwritable::Failed;
+  }
+}
+
+// Writes every byte and flushes them; on failure errno says why.
 bool writeAll(int fd, const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
   }
@@ -79,13 +106,17 @@ std::string randomSuffix(unsigned attempt) {
 
 // Writes the bytes to a file without a name in the folder, with the permissions given, then links
 // it under a temporary name, given back in `temp`. -1: the file system has no unnamed files, or
-// linking failed. 0: writing failed. 1: done.
+// linking failed. 0: writing failed, with the system's reason in `error`. 1: done.
 int writeUnnamed(const std::string& folder, const std::string& bytes, mode_t mode,
-                 std::string& temp) {
+                 std::string& temp, int& error) {
   const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (fd < 0) return -1;
   ::fchmod(fd, mode);
-  int result = writeAll(fd, bytes) ? -1 : 0;
+  int result = -1;
+  if (!writeAll(fd, bytes)) {
+    error = errno;
+    result = 0;
+  }
   if (result != 0) {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
@@ -98,6 +129,7 @@ int writeUnnamed(const std::string& folder, const std::string& bytes, mode_t mod
     }
   }
   if (::close(fd) != 0 && result == 1) {
+    error = errno;
     std::remove(temp.c_str());
     result = 0;
   }
@@ -105,14 +137,21 @@ int writeUnnamed(const std::string& folder, const std::string& bytes, mode_t mod
 }
 
 // The same with a named temporary file from the start.
-bool writeNamed(const std::string& folder, const std::string& bytes, mode_t mode,
-                std::string& temp) {
+bool writeNamed(const std::string& folder, const std::string& bytes, mode_t mode, std::string& temp,
+                int& error) {
   temp = join(folder, std::string(kTempPrefix) + std::string(kSuffix, 'X'));
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
+  if (fd < 0) {
+    error = errno;
+    return false;
+  }
   ::fchmod(fd, mode);
   bool ok = writeAll(fd, bytes);
-  if (::close(fd) != 0) ok = false;
+  if (!ok) error = errno;
+  if (::close(fd) != 0 && ok) {
+    error = errno;
+    ok = false;
+  }
   if (!ok) std::remove(temp.c_str());
   return ok;
 }
@@ -139,7 +178,9 @@ std::optional<std::string> read(const std::string& path, Unreadable& why, std::s
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    why = ::access(path.c_str(), R_OK) != 0 ? Unreadable::NoPermission : Unreadable::Failed;
+    // Checked as the open was, with the effective user.
+    why = ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0 ? Unreadable::NoPermission
+                                                                     : Unreadable::Failed;
     return std::nullopt;
   }
   if (static_cast<std::size_t>(info.st_size) > maxBytes) {
@@ -187,7 +228,33 @@ bool exists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0;
 }
 
-bool write(const std::string& path, const std::string& bytes) {
+std::string reason(Unwritable why) {
+  switch (why) {
+    case Unwritable::NoSpace:
+      return "there is no space left on the disk";
+    case Unwritable::TooLarge:
+      return "it would be larger than the system lets a file be";
+    case Unwritable::ReadOnlyDisk:
+      return "the disk it is on can only be read";
+    case Unwritable::FolderReadOnly:
+      return "you have no permission to write in its folder";
+    case Unwritable::NoPermission:
+      return "you have no permission to change it";
+    case Unwritable::NameTooLong:
+      return "its name is too long";
+    case Unwritable::NoFolder:
+      return "its folder is not there";
+    case Unwritable::Folder:
+      return "it is a folder, not a file";
+    case Unwritable::NotAFile:
+      return "it is not a file";
+    case Unwritable::Failed:
+      break;
+  }
+  return "the system reported an error while writing it";
+}
+
+bool write(const std::string& path, const std::string& bytes, Unwritable& why) {
   const std::string folder = folderOf(path);
   // A file being replaced keeps its permissions, and one the player may not write is left alone,
   // as opening it for writing would; a new file gets the usual permissions of a new file. Only a
@@ -195,23 +262,44 @@ bool write(const std::string& path, const std::string& bytes) {
   struct stat old {};
   mode_t mode = 0;
   if (::stat(path.c_str(), &old) == 0) {
-    if (!S_ISREG(old.st_mode) || ::access(path.c_str(), W_OK) != 0) return false;
+    if (!S_ISREG(old.st_mode)) {
+      why = S_ISDIR(old.st_mode) ? Unwritable::Folder : Unwritable::NotAFile;
+      return false;
+    }
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+      why = errno == EROFS ? Unwritable::ReadOnlyDisk : Unwritable::NoPermission;
+      return false;
+    }
     mode = old.st_mode & 0777;
+  } else if (errno != ENOENT) {
+    // A name too long, or a folder on the way that is a file or may not be searched: no
+    // temporary file is made for a rename that must fail.
+    why = fromErrno(errno);
+    return false;
   } else {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     mode = 0666 & ~mask;
   }
   std::string temp;
-  const int unnamed = writeUnnamed(folder, bytes, mode, temp);
-  if (unnamed == 0) return false;
-  if (unnamed < 0 && !writeNamed(folder, bytes, mode, temp)) return false;
+  int error = 0;
+  const int unnamed = writeUnnamed(folder, bytes, mode, temp, error);
+  if (unnamed == 0 || (unnamed < 0 && !writeNamed(folder, bytes, mode, temp, error))) {
+    why = fromErrno(error);
+    return false;
+  }
   if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    why = fromErrno(errno);
     std::remove(temp.c_str());
     return false;
   }
   syncFolder(folder);
   return true;
+}
+
+bool write(const std::string& path, const std::string& bytes) {
+  Unwritable why{};
+  return write(path, bytes, why);
 }
 
 int removeLeftovers(const std::string& folder) {

@@ -33,14 +33,32 @@ inline bool present(Unreadable why) {
 // The reason as the end of a sentence for the player, such as "it is a folder, not a file".
 std::string reason(Unreadable why);
 
+// Why write() left a path as it was.
+enum class Unwritable {
+  NoSpace,         // the disk, or the user's quota on it, is full
+  TooLarge,        // the file would be larger than the system lets a file grow
+  ReadOnlyDisk,    // the file system is mounted read-only
+  FolderReadOnly,  // no permission to make files in the folder
+  NoPermission,    // the file itself may not be written
+  NameTooLong,     // the name, or the whole path, is longer than the file system allows
+  NoFolder,        // the folder is not there
+  Folder,          // a folder stands under the name
+  NotAFile,        // a device, a pipe or a socket stands under the name
+  Failed,          // the system reported another failure
+};
+
 // Writes the bytes to a new file beside path, flushes it, then renames it over path and flushes
 // the folder, so a failure at any point leaves the old file whole and a completed write survives
-// a power cut. Returns false, leaving path untouched, on failure, and also for a file that may not
-// be written (no write permission); a file replaced keeps its permissions. The new file has no
-// name while it is written, where the file system allows; otherwise, and for the moment before
-// the rename, it has a short name of its own that removeLeftovers() recognises, whatever the
-// length of path.
+// a power cut. Returns false, leaving path untouched, on failure, with the reason put in why, and
+// also for a file that may not be written (no write permission); a file replaced keeps its
+// permissions. The new file has no name while it is written, where the file system allows;
+// otherwise, and for the moment before the rename, it has a short name of its own that
+// removeLeftovers() recognises, whatever the length of path.
+bool write(const std::string& path, const std::string& bytes, Unwritable& why);
 bool write(const std::string& path, const std::string& bytes);
+
+// The reason as the end of a sentence for the player, such as "there is no space left on the disk".
+std::string reason(Unwritable why);
 
 // Removes from the folder the temporary files that writes cut short by a crash or a kill left
 // behind, also those of earlier versions ("scores.dat.new-XXXXXX" and the like). Gives back how

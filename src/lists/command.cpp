@@ -105,7 +105,12 @@ std::string unreadable(const std::string& path, atomicfile::Unreadable why) {
     case atomicfile::Unreadable::Failed:
       break;
   }
-  return said;
+  return said + ": " + atomicfile::reason(why);
+}
+
+// Says that atomicfile::write left a file alone, and why.
+std::string unwritable(const std::string& path, atomicfile::Unwritable why) {
+  return "cannot write " + path + ": " + atomicfile::reason(why);
 }
 
 // A list file's words, or the reason it cannot be read.
@@ -165,8 +170,9 @@ int importText(const std::vector<std::string>& args, std::ostream& out, std::ost
   const std::string target = (dir / (name + std::string(listname::kExtension))).string();
   if (atomicfile::exists(target) && !a.switches.contains("--force"))
     return refused(err, target + " already exists; --force replaces it");
-  if (!atomicfile::write(target, textlist::listFileBytes(read.words)))
-    return refused(err, "cannot write " + target);
+  if (atomicfile::Unwritable why{};
+      !atomicfile::write(target, textlist::listFileBytes(read.words), why))
+    return refused(err, unwritable(target, why));
   out << "Made " << target << " with " << read.words.size()
       << (read.words.size() == 1 ? " word\n" : " words\n");
   return kDone;
@@ -194,7 +200,8 @@ int exportText(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
   if (replacesTheList(*output, a.positional[0]))
     return wrongUse(err, "-o names the list itself; the list is kept");
-  if (!atomicfile::write(*output, text)) return refused(err, "cannot write " + *output);
+  if (atomicfile::Unwritable why{}; !atomicfile::write(*output, text, why))
+    return refused(err, unwritable(*output, why));
   return kDone;
 }
 
@@ -245,8 +252,9 @@ int makeWorksheet(const std::vector<std::string>& args, std::ostream& out, std::
 
   const worksheet::Sheet sheet =
       worksheet::deal(fs::path(listPath).stem().string(), *words, level, seed);
-  if (!atomicfile::write(*output, worksheet::renderPdf(sheet, paper)))
-    return refused(err, "cannot write " + *output);
+  if (atomicfile::Unwritable why{};
+      !atomicfile::write(*output, worksheet::renderPdf(sheet, paper), why))
+    return refused(err, unwritable(*output, why));
   out << "Wrote " << *output << ": " << sheet.boards.size()
       << (sheet.boards.size() == 1 ? " board" : " boards") << ", level " << level << ", seed "
       << seed << "\n";

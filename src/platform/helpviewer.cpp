@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "platform/colour.h"
+#include "platform/twips.h"
 
 namespace platform {
 
@@ -43,10 +44,15 @@ HelpViewer::HelpViewer() : browser_(std::make_unique<Browser>()) {
   // Help files give some colours of their own and leave the rest to the page, so the page is
   // drawn in the light theme's colours whatever the desktop's theme.
   browser_->setPalette(lightPalette());
+  // Every text of a page, commands and paths too, is in the forms' face: a generic family such
+  // as sans-serif or monospace is whatever the font configuration makes of it, which on a
+  // system with few fonts can be a fixed-pitch face.
+  browser_->setFont(standardFont());
   // Links take their colour from the application's palette as the page is read, not from the
   // viewer's, so without this a dark theme's light links would land on the light page.
   browser_->document()->setDefaultStyleSheet(
-      QStringLiteral("a { color: %1; }").arg(lightPalette().color(QPalette::Link).name()));
+      QStringLiteral("a { color: %1; } pre, tt, code, kbd, samp { font-family: \"%2\"; }")
+          .arg(lightPalette().color(QPalette::Link).name(), standardFont().family()));
 }
 
 HelpViewer::~HelpViewer() = default;

@@ -65,13 +65,15 @@ QtServices::~QtServices() = default;
 
 Answer QtServices::messageBox(const std::string& text, Buttons buttons, Icon icon,
                               const std::string& title) {
+  const bool question = buttons != Buttons::Ok;
   QMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
                   QString::fromStdString(title), QString::fromStdString(text),
-                  buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                  owner());
+                  question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner());
   box.setTextFormat(Qt::PlainText);
-  // Enter gives the first button's answer, Yes, whatever order the platform lays them out in.
-  if (buttons == Buttons::YesNo) box.setDefaultButton(QMessageBox::Yes);
+  // Enter gives the first button's answer, Yes, whatever order the platform lays them out in,
+  // unless the question asks for No.
+  if (question)
+    box.setDefaultButton(buttons == Buttons::YesNo ? QMessageBox::Yes : QMessageBox::No);
   widenForTitle(box);
   answerOf(box);
   if (buttons == Buttons::Ok) return Answer::Ok;

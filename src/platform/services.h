@@ -12,7 +12,8 @@ namespace platform {
 class Desktop;
 class Form;
 
-enum class Buttons { Ok, YesNo };
+// YesNoDefaultNo: Enter answers No, for questions whose Yes loses something.
+enum class Buttons { Ok, YesNo, YesNoDefaultNo };
 enum class Icon { None, Exclamation };
 enum class Answer { Ok, Yes, No };
 

@@ -16,5 +16,6 @@ list(APPEND VELLUMORA_UI_SOURCES
   src/platform/sound.cpp
   src/platform/helpviewer.cpp
   src/platform/filedrop.cpp
+  src/platform/playfolder.cpp
   src/platform/windowstate.cpp
 )

@@ -12,15 +12,27 @@ constexpr const char* kNamePrompt =
     "CONGRATULATIONS!  You Have A High Score\n"
     "Enter Your Name";
 
-constexpr const char* kSaveFailed =
-    "Your high score could not be saved: the file \"scores.dat\" could not be written, and the "
-    "high-score table is unchanged.\nEnd the game without keeping your score? Choose No to go back "
-    "to the game and try Exit again.";
+constexpr const char* kEndWithoutScore =
+    "\nEnd the game without keeping your score? Choose No to go back to the game and try Exit "
+    "again.";
+
+std::string saveFailed(atomicfile::Unwritable why) {
+  return "Your high score could not be saved: the file \"scores.dat\" could not be written (" +
+         atomicfile::reason(why) + "), and the high-score table is unchanged." + kEndWithoutScore;
+}
 
 std::string readFailed(atomicfile::Unreadable why) {
   return "The high-score table could not be read: the file \"scores.dat\" could not be opened (" +
          atomicfile::reason(why) +
-         ").\nYour score cannot be kept. The file is left as it is, and the game ends now.";
+         "), so your score cannot be added to it. The file is left as it is." + kEndWithoutScore;
+}
+
+// A failure that never clears (a full disk, a read-only folder) must not trap the player: Yes
+// ends the game without the score. No, the default, goes back to the game to retry.
+void endWithoutScoreIfAgreed(Program& program, const std::string& question) {
+  if (program.desktop.msgBox(question, platform::Buttons::YesNoDefaultNo,
+                             platform::Icon::Exclamation) == platform::Answer::Yes)
+    program.desktop.end();
 }
 
 }  // namespace
@@ -28,12 +40,11 @@ std::string readFailed(atomicfile::Unreadable why) {
 void EndGame(Program& program) {
   // A missing or damaged file reads as blank entries scoring 0, so any positive score gets in
   // and the save below creates the file. One that is there but cannot be read is never replaced
-  // by a table made without it; the player is told so, and Exit still ends the game.
-  atomicfile::Unreadable why{};
-  const std::optional<std::string> bytes = atomicfile::read(scorefile::kFileName, why);
-  if (!bytes && atomicfile::present(why)) {
-    program.desktop.msgBox(readFailed(why), platform::Buttons::Ok, platform::Icon::Exclamation);
-    program.desktop.end();
+  // by a table made without it; the player is told so and chooses, as for a failed save.
+  atomicfile::Unreadable unreadable{};
+  const std::optional<std::string> bytes = atomicfile::read(scorefile::kFileName, unreadable);
+  if (!bytes && atomicfile::present(unreadable)) {
+    endWithoutScoreIfAgreed(program, readFailed(unreadable));
     return;
   }
   const scorefile::Table table = scorefile::decode(bytes.value_or(std::string()));
@@ -55,12 +66,9 @@ void EndGame(Program& program) {
   // The score is stored as the nearest 16-bit value, so a huge score tops the table at 32767.
   const scorefile::Table updated = scorefile::insert(table, *place, std::move(name), score);
   // The old file is replaced only once the new one is complete: a failed save keeps it whole.
-  if (!atomicfile::write(scorefile::kFileName, scorefile::encode(updated))) {
-    // A failure that never clears (a full disk, a read-only folder) must not trap the player:
-    // Yes, the default, ends the game without the score; No goes back to the game to retry.
-    if (program.desktop.msgBox(kSaveFailed, platform::Buttons::YesNo,
-                               platform::Icon::Exclamation) == platform::Answer::Yes)
-      program.desktop.end();
+  if (atomicfile::Unwritable unwritable{};
+      !atomicfile::write(scorefile::kFileName, scorefile::encode(updated), unwritable)) {
+    endWithoutScoreIfAgreed(program, saveFailed(unwritable));
     return;
   }
 

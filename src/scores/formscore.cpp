@@ -1,5 +1,6 @@
 #include "scores/formscore.h"
 
+#include <optional>
 #include <string>
 
 #include "common/atomicfile.h"
@@ -54,10 +55,19 @@ void FormScore::wire() {
 }
 
 // Prints the table once per load; a window that stays loaded keeps what it printed. A missing or
-// damaged file prints as blank entries scoring 0.
+// damaged file prints as blank entries scoring 0. A file that is there but cannot be read prints
+// nothing, as ten blank entries would show a table that is not the player's.
 void FormScore::Form_Load() {
-  const scorefile::Table table =
-      scorefile::decode(atomicfile::read(scorefile::kFileName).value_or(std::string()));
+  atomicfile::Unreadable why{};
+  const std::optional<std::string> bytes = atomicfile::read(scorefile::kFileName, why);
+  if (!bytes && atomicfile::present(why)) {
+    desktop().msgBox(
+        "The high-score table cannot be shown: the file \"scores.dat\" could not be opened (" +
+            atomicfile::reason(why) + ").",
+        platform::Buttons::Ok, platform::Icon::Exclamation);
+    return;
+  }
+  const scorefile::Table table = scorefile::decode(bytes.value_or(std::string()));
   platform::PictureBox& score = controls().score;
   for (const scorefile::Entry& entry : table) {
     // A name longer than the column is printed whole; its score then starts a zone further on.

@@ -105,9 +105,10 @@ void FormWordList::SaveWordList() {
                      Buttons::Ok, Icon::Exclamation);
     return;
   }
-  if (!atomicfile::write(name, listfile::encodeListFile(c.List1.items()))) {
-    desktop().msgBox("Word list " + quoted(name) +
-                         " could not be saved. The file keeps the words it held before.",
+  atomicfile::Unwritable why{};
+  if (!atomicfile::write(name, listfile::encodeListFile(c.List1.items()), why)) {
+    desktop().msgBox("Word list " + quoted(name) + " could not be saved: " +
+                         atomicfile::reason(why) + ". The file keeps the words it held before.",
                      Buttons::Ok, Icon::Exclamation);
   }
 }
@@ -209,15 +210,18 @@ void FormWordList::Command4_Click() {
   if (!valid) desktop().msgBox("Not A Valid File Name");
   const std::string file = name + std::string(listname::kExtension);
   if (valid && !name.empty()) {
-    // Writing an empty list over an existing one would lose its words: ask first.
+    // Writing an empty list over an existing one would lose its words: ask first, and let
+    // Enter keep them.
     const bool replace =
         !atomicfile::exists(file) ||
         desktop().msgBox(
             "A word list named " + quoted(file) + " already exists. Replace it with an empty list?",
-            Buttons::YesNo, Icon::Exclamation, "New List") == Answer::Yes;
-    if (replace && !atomicfile::write(file, listfile::emptyListFile())) {
-      desktop().msgBox("Word list " + quoted(file) + " could not be created.", Buttons::Ok,
-                       Icon::Exclamation);
+            Buttons::YesNoDefaultNo, Icon::Exclamation, "New List") == Answer::Yes;
+    atomicfile::Unwritable why{};
+    if (replace && !atomicfile::write(file, listfile::emptyListFile(), why)) {
+      desktop().msgBox(
+          "Word list " + quoted(file) + " could not be created: " + atomicfile::reason(why) + ".",
+          Buttons::Ok, Icon::Exclamation);
     }
   }
   c.File1.refresh();

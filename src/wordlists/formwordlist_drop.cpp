@@ -38,9 +38,12 @@ void FormWordList::Form_DropFiles(const std::vector<std::string>& paths) {
 
 void FormWordList::importTextFile(const std::string& path) {
   const std::string shown = quoted(std::filesystem::path(path).filename().string());
-  const auto bytes = atomicfile::read(path);
+  atomicfile::Unreadable unreadable{};
+  const auto bytes = atomicfile::read(path, unreadable);
   if (!bytes) {
-    desktop().msgBox("The file " + shown + " cannot be read.", Buttons::Ok, Icon::Exclamation);
+    desktop().msgBox(
+        "The file " + shown + " cannot be read: " + atomicfile::reason(unreadable) + ".",
+        Buttons::Ok, Icon::Exclamation);
     return;
   }
   if (bytes->find('\0') != std::string::npos) {
@@ -74,12 +77,14 @@ void FormWordList::importTextFile(const std::string& path) {
   if (atomicfile::exists(file) &&
       desktop().msgBox("A word list named " + quoted(file) +
                            " already exists. Replace its words with those of " + shown + "?",
-                       Buttons::YesNo, Icon::Exclamation, "New List") != Answer::Yes) {
+                       Buttons::YesNoDefaultNo, Icon::Exclamation, "New List") != Answer::Yes) {
     return;
   }
-  if (!atomicfile::write(file, textlist::listFileBytes(read.words))) {
-    desktop().msgBox("Word list " + quoted(file) + " could not be created.", Buttons::Ok,
-                     Icon::Exclamation);
+  atomicfile::Unwritable unwritable{};
+  if (!atomicfile::write(file, textlist::listFileBytes(read.words), unwritable)) {
+    desktop().msgBox("Word list " + quoted(file) +
+                         " could not be created: " + atomicfile::reason(unwritable) + ".",
+                     Buttons::Ok, Icon::Exclamation);
     return;
   }
   // The new list is chosen and shown, as a click on its name does, ready for OK.

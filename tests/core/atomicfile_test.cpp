@@ -10,9 +10,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "smalldisk.h"
 
 namespace {
 
@@ -38,6 +41,35 @@ class AtomicFile : public ::testing::Test {
   }
   fs::path dir_;
 };
+
+using atomicfile::Unwritable;
+
+// Runs `body` in a child process, where a change of user or a mount stays, and gives back its
+// exit status.
+int inChild(const std::function<int()>& body) {
+  const pid_t child = ::fork();
+  if (child == 0) std::_Exit(body());
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// Makes this process an ordinary user, where it is root and so may write anything.
+bool asOrdinaryUser() {
+  constexpr uid_t kNobody = 65534;
+  return ::geteuid() != 0 || (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
+}
+
+constexpr int kNoSetUp = 99;
+
+// The reason a write of `path` gives, in a child, as a number; the bytes at `path` must stay
+// `before` (nullopt: nothing there), else 98.
+int writeFails(const std::string& path, const std::optional<std::string>& before) {
+  Unwritable why{};
+  if (atomicfile::write(path, "new", why)) return 97;
+  if (atomicfile::read(path) != before) return 98;
+  return static_cast<int>(why);
+}
 
 TEST_F(AtomicFile, WriteCreatesAndReplacesWholeFiles) {
   const std::string path = at("scores.dat");
@@ -196,6 +228,102 @@ TEST_F(AtomicFile, AFileThatMayNotBeWrittenIsLeftAlone) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: replaced, 2: changed, 3: litter, 10: no ordinary user";
+}
+
+// Each failure names its cause, and leaves what was there as it was, with no temporary file.
+TEST_F(AtomicFile, AFailedWriteSaysWhy) {
+  struct Case {
+    const char* what;
+    std::function<bool()> make;  // false: the system does not allow the set-up
+    std::string name;
+    std::optional<std::string> before;
+    Unwritable why;
+  };
+  const auto file = [&](const std::string& name, mode_t mode) {
+    return atomicfile::write(at(name), "old") && ::chmod(at(name).c_str(), mode) == 0;
+  };
+  const auto tooLarge = [] {
+    rlimit tight{};
+    ::getrlimit(RLIMIT_FSIZE, &tight);
+    tight.rlim_cur = 2;  // shorter than the bytes written
+    std::signal(SIGXFSZ, SIG_IGN);
+    return ::setrlimit(RLIMIT_FSIZE, &tight) == 0;
+  };
+  const Case cases[] = {
+      {"no folder", [] { return true; }, "missing/color.cfg", std::nullopt, Unwritable::NoFolder},
+      {"a file as the folder", [&] { return file("plain", 0644); }, "plain/scores.dat",
+       std::nullopt, Unwritable::NoFolder},
+      {"a name too long", [] { return true; }, std::string(252, 'L') + ".vlm", std::nullopt,
+       Unwritable::NameTooLong},
+      {"a folder under the name", [&] { return fs::create_directory(at("taken")); }, "taken",
+       std::nullopt, Unwritable::Folder},
+      {"a pipe under the name", [&] { return ::mkfifo(at("pipe").c_str(), 0644) == 0; }, "pipe",
+       std::nullopt, Unwritable::NotAFile},
+      {"larger than the system allows", [&] { return file("color.cfg", 0644) && tooLarge(); },
+       "color.cfg", "old", Unwritable::TooLarge},
+      {"a read-only file",
+       [&] {
+         return file("My List.vlm", 0444) && ::chmod(dir_.c_str(), 0777) == 0 && asOrdinaryUser();
+       },
+       "My List.vlm", "old", Unwritable::NoPermission},
+      {"a read-only folder, a new file",
+       [&] { return ::chmod(dir_.c_str(), 0555) == 0 && asOrdinaryUser(); }, "scores.dat",
+       std::nullopt, Unwritable::FolderReadOnly},
+      {"a read-only folder, a file to replace",
+       [&] {
+         return file("scores.dat", 0666) && ::chmod(dir_.c_str(), 0555) == 0 && asOrdinaryUser();
+       },
+       "scores.dat", "old", Unwritable::FolderReadOnly},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    const int result = inChild([&] {
+      if (!c.make()) return kNoSetUp;
+      const std::size_t made = entries();
+      const int why = writeFails(at(c.name), c.before);
+      return entries() == made ? why : 96;
+    });
+    ASSERT_NE(result, kNoSetUp) << "the system refused the set-up";
+    EXPECT_EQ(result, static_cast<int>(c.why)) << "96: litter, 97: written, 98: changed";
+    ::chmod(dir_.c_str(), 0700);
+  }
+}
+
+// A full disk and a read-only one, each a small file system of its own.
+TEST_F(AtomicFile, AFullOrReadOnlyDiskIsNamed) {
+  struct Case {
+    const char* what;
+    bool replace;   // a file is there before
+    bool readOnly;  // else full
+    Unwritable why;
+  };
+  const Case cases[] = {
+      {"full, a new file", false, false, Unwritable::NoSpace},
+      {"full, a file to replace", true, false, Unwritable::NoSpace},
+      {"read-only, a new file", false, true, Unwritable::ReadOnlyDisk},
+      {"read-only, a file to replace", true, true, Unwritable::ReadOnlyDisk},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path disk = dir_ / "disk";
+    const int result = inChild([&] {
+      const SmallDisk small(disk);
+      if (!small.ok()) return kNoSetUp;
+      const std::string path = (disk / "scores.dat").string();
+      if (c.replace && !atomicfile::write(path, "old")) return 95;
+      if (c.readOnly ? !small.makeReadOnly() : (small.fill(), false)) return kNoSetUp;
+      const auto count = [&] { return std::distance(fs::directory_iterator(disk), {}); };
+      const auto made = count();
+      const int why =
+          writeFails(path, c.replace ? std::optional<std::string>("old") : std::nullopt);
+      return count() == made ? why : 96;
+    });
+    if (result == kNoSetUp) GTEST_SKIP() << "no mount namespace: neither root nor user namespaces";
+    EXPECT_EQ(result, static_cast<int>(c.why))
+        << "95: no old file, 96: litter, 97: written, 98: changed";
+  }
 }
 
 }  // namespace

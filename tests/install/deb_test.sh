@@ -1,18 +1,29 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a built tree and checks what it holds, what it depends on, what
-# lintian says of it, and that the game starts from its unpacked files.
-#   deb_test.sh <build folder> <probe plugin folder>
+# SPDX-FileCopyrightText: 2026 The Vellumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Checks the Debian package dpkg-buildpackage made: what lintian says of it, that it holds what
+# `cmake --install` puts into /usr with the commands in /usr/games, what it depends on, that its
+# programs are hardened, and that the game starts from its unpacked files.
+#   deb_test.sh <.changes file> <build folder> <probe plugin folder>
 set -euo pipefail
-build=$1 probe=$2
+changes=$1 build=$2 probe=$3
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/out" >"$tmp/cpack.log" 2>&1 ||
-  { cat "$tmp/cpack.log"; fail "cpack failed"; }
-debs=("$tmp"/out/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made ${#debs[@]} packages"
-deb=${debs[0]}
+# The package and its debugging symbols, as the .changes names them.
+mapfile -t debs < <(awk '/^Files:/ {files = 1; next} !/^ / {files = 0} files && /\.deb$/ {print $5}' \
+  "$changes" | LC_ALL=C sort)
+[[ "${debs[*]}" =~ ^vellumora-dbgsym_[^\ ]+\.deb\ vellumora_[^\ ]+\.deb$ ]] ||
+  fail "$changes names ${debs[*]}"
+deb=$(dirname "$changes")/${debs[1]}
+
+# Lintian, pedantic and with its information tags: no error and no warning; the rest is shown.
+lintian --pedantic --display-info --tag-display-limit 0 --fail-on error,warning "$changes" \
+  >"$tmp/lintian" 2>"$tmp/lintian.err" ||
+  { cat "$tmp/lintian" "$tmp/lintian.err"; fail "lintian reports errors or warnings"; }
+echo "lintian --pedantic --display-info: ${debs[*]}"
+sed 's/^/  /' "$tmp/lintian"
 
 # The package holds exactly what `cmake --install` puts into /usr, with the commands in
 # /usr/games.
@@ -20,33 +31,39 @@ cmake --install "$build" --prefix "$tmp/usr" >/dev/null
 (cd "$tmp" && find usr -type f | sed 's|^usr/bin/|usr/games/|' | sort) >"$tmp/installed"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort >"$tmp/packaged"
 diff "$tmp/installed" "$tmp/packaged" >&2 || fail "the package's files differ from the install"
-for file in usr/games/vellumora usr/libexec/vellumora/vellumora usr/libexec/vellumora/Help.Hlp \
-  usr/share/applications/org.vellumora.Vellumora.desktop \
-  usr/share/metainfo/org.vellumora.Vellumora.metainfo.xml \
-  usr/share/icons/hicolor/scalable/apps/org.vellumora.Vellumora.svg \
-  usr/share/icons/hicolor/256x256/apps/org.vellumora.Vellumora.png \
-  usr/share/vellumora/Animals.vlm usr/share/vellumora/scores.dat usr/share/vellumora/color.cfg \
-  usr/share/vellumora/click.wav usr/share/doc/vellumora/copyright; do
-  grep -qx "$file" "$tmp/packaged" || fail "the package lacks /$file"
-done
 
-# Depends: the libraries the game links, found by dpkg-shlibdeps, and the forms' font.
+# Depends: the libraries the programs call, found by dpkg-shlibdeps, and the forms' font; none
+# that only Qt Multimedia's interface names.
 depends=$(dpkg-deb -f "$deb" Depends)
+has() { [[ ", $depends," == *", $1 "* || ", $depends," == *", $1,"* ]]; }
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
   fonts-liberation2; do
-  [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] ||
-    fail "Depends lacks $package: $depends"
+  has "$package" || fail "Depends lacks $package: $depends"
+done
+for package in libqt6network6 libglx0 libopengl0; do
+  has "$package" && fail "Depends names $package, which no program calls: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
 
-command -v lintian >/dev/null || fail "lintian is not installed (scripts/deps.sh installs it)"
-lintian --no-tag-display-limit "$deb" >"$tmp/lintian" 2>/dev/null || true
-grep '^E:' "$tmp/lintian" && fail "lintian reports errors"
+# Every program and module: relocations read-only and bound at start, the stack protected; the
+# game's calls fortified.
+root=$tmp/root
+dpkg-deb -x "$deb" "$root"
+mapfile -t elves < <(find "$root" -type f -exec sh -c 'head -c 4 "$1" | grep -q ELF' _ {} \; -print)
+[ ${#elves[@]} -gt 0 ] || fail "the package holds no program"
+for elf in "${elves[@]}"; do
+  name=${elf#"$root"}
+  [[ $(readelf -d "$elf") =~ FLAGS[^$'\n']*BIND_NOW ]] || fail "$name is not bound at start"
+  [[ $(readelf -lW "$elf") == *GNU_RELRO* ]] || fail "$name has no read-only relocations"
+  symbols=$(readelf --dyn-syms -W "$elf")
+  [[ $symbols == *" __stack_chk_fail@"* ]] || fail "$name has no stack protector"
+  [[ $name != /usr/libexec/vellumora/vellumora || $symbols =~ \ __[a-z_]+_chk@ ]] ||
+    fail "the game calls no fortified function"
+done
 
-dpkg-deb -x "$deb" "$tmp/root"
-entry=$tmp/root/usr/share/applications/org.vellumora.Vellumora.desktop
+entry=$root/usr/share/applications/org.vellumora.Vellumora.desktop
 grep -qx 'Exec=/usr/games/vellumora' "$entry" || fail "the menu entry does not start /usr/games/vellumora"
 report=$(desktop-file-validate "$entry" 2>&1) && [ -z "$report" ] ||
   fail "the package's desktop entry is not clean: $report"
-"$(dirname "$0")/launch.sh" "$tmp/root/usr/games/vellumora" "$tmp/root/usr/share/vellumora" \
-  "$tmp/root/usr/libexec/vellumora/Help.Hlp" "$probe"
+"$(dirname "$0")/launch.sh" "$root/usr/games/vellumora" "$root/usr/share/vellumora" \
+  "$root/usr/libexec/vellumora/Help.Hlp" "$probe"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, checks the desktop's files there, and starts the
 # installed launcher as a new user would.
-#   installed_test.sh <build folder> <probe plugin folder>
+#   installed_test.sh <build folder> <probe plugin folder> <commands folder, relative to the prefix>
 set -euo pipefail
-build=$1 probe=$2
+build=$1 probe=$2 bindir=$3
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -29,7 +29,7 @@ done
 moved=$tmp/moved/somewhere
 mkdir -p "$(dirname "$moved")"
 mv "$prefix" "$moved"
-"$(dirname "$0")/launch.sh" "$moved/bin/vellumora" "$moved/share/vellumora" \
+"$(dirname "$0")/launch.sh" "$moved/$bindir/vellumora" "$moved/share/vellumora" \
   "$moved/libexec/vellumora/Help.Hlp" "$probe"
 
 # Started from the menu, a launcher that cannot make the play folder says why in a window of its

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts an installed launcher offscreen for a new user (an empty home, no XDG_DATA_HOME) from a
 # folder that has nothing to do with the game, and checks that the play folder is seeded with
-# the delivered files, the main window opens there and Help, Contents finds the help file.
+# the delivered files, the main window opens there and Help, Contents finds the help file and
+# draws all of it in the forms' face, Liberation Sans.
 #   launch.sh <launcher> <delivered files folder> <installed help file> <probe plugin folder>
 set -euo pipefail
 launcher=$1 delivered=$2 help=$3 probe=$4
@@ -21,7 +22,8 @@ title=$(sed -n 's:.*<title>\(.*\)</title>.*:\1:p' "$help" | head -n 1)
 playdir=$home/.local/share/vellumora
 expected="window Vellumora
 folder $playdir
-help $title"
+help $title
+faces Liberation Sans"
 [ "$(cat "$report" 2>/dev/null)" = "$expected" ] ||
   fail "the game reported:
 $(cat "$report" 2>/dev/null)

@@ -5,6 +5,7 @@
 //   window <title of the main window>
 //   folder <working directory>
 //   help <title of the help viewer>
+//   faces <the faces the help page is drawn in, in order of name, separated by ", ">
 // and ends the game. It gives up after a while, so a game that never opens is reported too.
 // A message box up instead of the main window (the launcher's notice) is reported as
 //   message <title>: <text>
@@ -17,9 +18,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWidget>
+
+#include "drawnfaces.h"
 
 namespace {
 
@@ -93,7 +97,10 @@ class Probe final : public QObject {
     }
     QTextBrowser* viewer = helpViewer();
     if (!viewer) return giveUpLate();
-    finish("help " + viewer->windowTitle());
+    report("help " + viewer->windowTitle());
+    QStringList faces;
+    for (const QString& face : drawnFaces(*viewer->document())) faces << face;
+    finish("faces " + faces.join(QLatin1String(", ")));
   }
   void giveUpLate() {
     if (waited_ >= kGiveUpMs) finish("gave up");

@@ -245,8 +245,9 @@ TEST_F(ColourDialog, ASettingsFileThatCannotBeWrittenIsReportedAndTheColoursStil
   const FileSizeLimit limit(4);
   services.expectColour(kRed);
   services.expectMessage(
-      "The Colors Could Not Be Saved In color.cfg.\nThey Are Used Only Until The Next Word List "
-      "Starts.",
+      "The colors were not saved: the file \"color.cfg\" could not be written (it would be larger "
+      "than the system lets a file be).\nThey are "
+      "used only until the next word list starts.",
       "lumenquill", Buttons::Ok, Icon::Exclamation);
   openFontColour([](FormFont& f) {
     f->Command3.click();

@@ -66,31 +66,10 @@ TEST_F(ColourLoading, AFileThatCannotBeReadIsReportedAndNeverWrittenOver) {
   namespace fs = std::filesystem;
   const fs::path file = folder / "color.cfg";
   const std::string players = "\"255\"\r\n\"65280\"\r\n";
-  struct Case {
-    const char* what;
-    std::function<void()> make;
-    std::string reason;
-  };
-  const Case cases[] = {
-      {"a folder", [&] { fs::create_directory(file); }, "it is a folder, not a file"},
-      {"no read permission",
-       [&] {
-         writeFile("color.cfg", players);
-         fs::permissions(file, fs::perms::none);
-       },
-       "you have no permission to read it"},
-      {"over 64 MiB",
-       [&] {
-         writeFile("color.cfg", players);
-         fs::resize_file(file, (64u << 20) + 1);
-       },
-       "it is too large"},
-  };
   program->start();
   Form1& form = program->form1;
-  for (const Case& c : cases) {
+  for (const Unreadable& c : unreadable("color.cfg", players)) {
     SCOPED_TRACE(c.what);
-    fs::remove_all(file);
     c.make();
     if (c.reason.starts_with("you") && ::access(file.c_str(), R_OK) == 0) continue;  // root
     const auto sizeOf = [&] { return fs::is_directory(file) ? 0 : fs::file_size(file); };

@@ -45,6 +45,39 @@ void WindowTest::countDeals() {
   program = std::make_unique<Program>(services, &dealCounter);
 }
 
+std::vector<WindowTest::Unreadable> WindowTest::unreadable(const std::string& name,
+                                                           const std::string& bytes) {
+  const fs::path file = folder / name;
+  const auto clear = [file] {
+    if (fs::exists(file)) fs::permissions(file, fs::perms::owner_all);
+    fs::remove_all(file);
+  };
+  const auto write = [this, clear, name, bytes] {
+    clear();
+    writeFile(name, bytes);
+  };
+  return {
+      {"a folder",
+       [file, clear] {
+         clear();
+         fs::create_directory(file);
+       },
+       "it is a folder, not a file"},
+      {"over 64 MiB",
+       [file, write] {
+         write();
+         fs::resize_file(file, (64u << 20) + 1);  // sparse: costs no disk space
+       },
+       "it is too large"},
+      {"no read permission",
+       [file, write] {
+         write();
+         fs::permissions(file, fs::perms::none);
+       },
+       "you have no permission to read it"},
+  };
+}
+
 bool WindowTest::fileExists(const std::string& name) const {
   return fs::exists(folder / name);
 }

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/program.h"
 #include "scripted.h"
@@ -36,6 +38,16 @@ class WindowTest : public testing::Test {
   bool fileExists(const std::string& name) const;
   // Makes a new program whose deals are counted in `dealCounter.deals`.
   void countDeals();
+
+  // The ways a file can stand in the folder and still not be read, each with the reason the game
+  // gives: a folder in its place, a file over 64 MiB, a file without read permission (which root
+  // reads all the same: that one needs AsOrdinaryUser).
+  struct Unreadable {
+    const char* what;
+    std::function<void()> make;  // in place of whatever stands under the name
+    std::string reason;
+  };
+  std::vector<Unreadable> unreadable(const std::string& name, const std::string& bytes);
 
   std::filesystem::path folder;
   ScriptedServices services;

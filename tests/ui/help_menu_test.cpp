@@ -4,8 +4,10 @@
 #include <QTextBrowser>
 #include <set>
 
+#include "../install/drawnfaces.h"
 #include "fixture.h"
 #include "platform/helpviewer.h"
+#include "platform/twips.h"
 
 namespace {
 
@@ -105,6 +107,18 @@ TEST(HelpFile, AMissingFileGetsTheViewersOwnMessage) {
   const QString text = viewer.window()->toPlainText();
   EXPECT_TRUE(text.contains(QLatin1String("not found"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QLatin1String("/no/such/folder/Help.Hlp")));
+}
+
+TEST(HelpFile, EveryTextOfAPageIsInTheFormsFace) {
+  const std::set<std::string> forms{platform::standardFont().family().toStdString()};
+  for (const std::string& path : {kHelpFile, std::string("/no/such/folder/Help.Hlp")}) {
+    platform::HelpViewer viewer;
+    viewer.open(path);
+    std::set<std::string> drawn;
+    for (const QString& face : drawnFaces(*viewer.window()->document()))
+      drawn.insert(face.toStdString());
+    EXPECT_EQ(drawn, forms) << path;
+  }
 }
 
 }  // namespace

@@ -173,3 +173,11 @@ TEST(QuestionBoxKeys, EnterAnswersYesAndEscapeNo) {
   EXPECT_EQ(pressInMessageBox(Qt::Key_Return, "End the game?", Buttons::YesNo), Answer::Yes);
   EXPECT_EQ(pressInMessageBox(Qt::Key_Escape, "End the game?", Buttons::YesNo), Answer::No);
 }
+
+// A question whose Yes loses something: Enter, like Escape, keeps it.
+TEST(QuestionBoxKeys, EnterAnswersNoWhereNoIsTheDefault) {
+  const std::string question = "Replace it with an empty list?";
+  EXPECT_EQ(pressInMessageBox(Qt::Key_Return, question, Buttons::YesNoDefaultNo), Answer::No);
+  EXPECT_EQ(pressInMessageBox(Qt::Key_Escape, question, Buttons::YesNoDefaultNo), Answer::No);
+  EXPECT_EQ(pressInMessageBox(Qt::Key_Y, question, Buttons::YesNoDefaultNo), Answer::Yes);
+}

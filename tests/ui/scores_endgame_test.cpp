@@ -9,6 +9,7 @@
 
 #include "filesizelimit.h"
 #include "fixture.h"
+#include "ordinaryuser.h"
 #include "platform/canvas.h"
 #include "scores/scorefile.h"
 
@@ -21,10 +22,13 @@ using platform::Icon;
 
 const std::string kPrompt = "CONGRATULATIONS!  You Have A High Score\nEnter Your Name";
 const std::string kTitle = "lumenquill";
+const std::string kEndWithoutScore =
+    "\nEnd the game without keeping your score? Choose No to go back to the game and try Exit "
+    "again.";
 const std::string kSaveFailed =
-    "Your high score could not be saved: the file \"scores.dat\" could not be written, and the "
-    "high-score table is unchanged.\nEnd the game without keeping your score? Choose No to go back "
-    "to the game and try Exit again.";
+    "Your high score could not be saved: the file \"scores.dat\" could not be written (it would be "
+    "larger than the system lets a file be), and the high-score table is unchanged." +
+    kEndWithoutScore;
 
 const std::string kRanked =
     "\"P1\",9\r\n\"P2\",7\r\n\"P3\",7\r\n\"P4\",5\r\n\"P5\",4\r\n"
@@ -198,7 +202,7 @@ TEST_F(EndGame, AnOpenHighScoreWindowKeepsItsTableAndOnlyGainsOK) {
 }
 
 TEST_F(EndGame, AFailedSaveKeepsTheOldTableAndAsksWhetherToEndWithoutTheScore) {
-  // Yes, the default answer, ends the game; No goes back to it, and the next Exit saves.
+  // Yes ends the game; No, the default answer, goes back to it, and the next Exit saves.
   for (const bool fromDialog : {false, true}) {
     for (const Answer answer : {Answer::Yes, Answer::No}) {
       SCOPED_TRACE(std::string(answer == Answer::Yes ? "Yes" : "No") +
@@ -214,7 +218,8 @@ TEST_F(EndGame, AFailedSaveKeepsTheOldTableAndAsksWhetherToEndWithoutTheScore) {
           exitGame();
       };
       services.expectInput(kPrompt, kTitle, "Ada");
-      services.expectMessage(kSaveFailed, kTitle, Buttons::YesNo, Icon::Exclamation, answer);
+      services.expectMessage(kSaveFailed, kTitle, Buttons::YesNoDefaultNo, Icon::Exclamation,
+                             answer);
       {
         const FileSizeLimit full(16);  // as a full disk does, even for root
         exit();
@@ -242,50 +247,43 @@ TEST_F(EndGame, AFailedSaveKeepsTheOldTableAndAsksWhetherToEndWithoutTheScore) {
   }
 }
 
-TEST_F(EndGame, ATableThatCannotBeReadIsLeftAloneAndExitStillEndsTheGame) {
-  // Something that is there but cannot be read is never replaced; both Exits end the game.
-  struct Case {
-    const char* what;
-    std::function<void()> make;
-    std::string reason;
-  };
+TEST_F(EndGame, ATableThatCannotBeReadIsLeftAloneAndExitAsksWhetherToEndWithoutTheScore) {
+  // Something that is there but cannot be read is never replaced. As for a failed save, Yes ends
+  // the game and No, the default, goes back to it.
   const fs::path file = folder / "scores.dat";
-  const Case cases[] = {
-      {"a folder", [&] { fs::create_directory(file); }, "it is a folder, not a file"},
-      {"over 64 MiB",
-       [&] {
-         writeFile("scores.dat", kRanked);
-         fs::resize_file(file, (64u << 20) + 1);  // sparse: costs no disk space
-       },
-       "it is too large"},
-      {"no read permission",
-       [&] {
-         writeFile("scores.dat", kRanked);
-         fs::permissions(file, fs::perms::none);
-       },
-       "you have no permission to read it"},
-  };
   for (const bool fromDialog : {false, true}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.what) + (fromDialog ? ", Exit of the word-list dialog" : ""));
-      fs::remove_all(file);
-      c.make();
-      if (c.reason.starts_with("you") && ::access(file.c_str(), R_OK) == 0) continue;  // root
-      const auto before = fs::status(file);
-      play("2");
-      services.expectMessage(
-          "The high-score table could not be read: the file \"scores.dat\" could not be opened (" +
-              c.reason +
-              ").\nYour score cannot be kept. The file is left as it is, and the game ends now.",
-          kTitle, platform::Buttons::Ok, platform::Icon::Exclamation);
-      if (fromDialog)
-        program->formwordlist->Command2.click();
-      else
-        exitGame();
-      services.verify();
-      EXPECT_TRUE(program->desktop.ended());
-      EXPECT_EQ(fs::status(file).type(), before.type());
-      EXPECT_EQ(fs::status(file).permissions(), before.permissions());
+    for (const Unreadable& c : unreadable("scores.dat", kRanked)) {
+      for (const Answer answer : {Answer::Yes, Answer::No}) {
+        SCOPED_TRACE(std::string(c.what) + (answer == Answer::Yes ? ", Yes" : ", No") +
+                     (fromDialog ? ", Exit of the word-list dialog" : ""));
+        c.make();
+        const auto before = fs::status(file);
+        play("2");
+        services.expectMessage(
+            "The high-score table could not be read: the file \"scores.dat\" "
+            "could not be opened (" +
+                c.reason +
+                "), so your score cannot be added to it. The file is left as "
+                "it is." +
+                kEndWithoutScore,
+            kTitle, Buttons::YesNoDefaultNo, Icon::Exclamation, answer);
+        {
+          const AsOrdinaryUser player;  // root reads any file
+          ASSERT_TRUE(player.ok());
+          if (fromDialog)
+            program->formwordlist->Command2.click();
+          else
+            exitGame();
+        }
+        services.verify();
+        EXPECT_EQ(program->desktop.ended(), answer == Answer::Yes);
+        if (answer == Answer::No) {
+          EXPECT_TRUE(program->form1.visible());
+        }
+        EXPECT_FALSE(program->formscore.loaded());
+        EXPECT_EQ(fs::status(file).type(), before.type());
+        EXPECT_EQ(fs::status(file).permissions(), before.permissions());
+      }
     }
   }
   fs::permissions(file, fs::perms::owner_all);

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "fixture.h"
+#include "ordinaryuser.h"
 #include "scores/scorefile.h"
 
 namespace {
@@ -146,11 +147,10 @@ TEST_F(HighScoreWindow, AMissingOrDamagedFilePrintsBlankEntries) {
   namespace fs = std::filesystem;
   struct Case {
     const char* what;
-    std::optional<std::string> bytes;  // nullopt: no file; "/": a folder in its place
+    std::optional<std::string> bytes;  // nullopt: no file
     std::vector<std::string> firstLines;
   } cases[] = {
       {"missing", std::nullopt, {kBlankLine, kBlankLine}},
-      {"a folder", "/", {kBlankLine, kBlankLine}},
       {"empty", "", {kBlankLine, kBlankLine}},
       {"bad numbers",
        "\"Ann\",lots\r\n\"Bob\",99999\r\n",
@@ -160,10 +160,7 @@ TEST_F(HighScoreWindow, AMissingOrDamagedFilePrintsBlankEntries) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(folder / "scores.dat");
-    if (c.bytes == "/")
-      fs::create_directory(folder / "scores.dat");
-    else if (c.bytes)
-      writeFile("scores.dat", *c.bytes);
+    if (c.bytes) writeFile("scores.dat", *c.bytes);
     program = std::make_unique<Program>(services);
     program->start();
     const std::vector<std::string> lines = openFromMenu();
@@ -171,6 +168,30 @@ TEST_F(HighScoreWindow, AMissingOrDamagedFilePrintsBlankEntries) {
     EXPECT_EQ(lines[0], c.firstLines[0]);
     EXPECT_EQ(lines[1], c.firstLines[1]);
     for (std::size_t i = 2; i < lines.size(); ++i) EXPECT_EQ(lines[i], kBlankLine) << i;
+  }
+}
+
+// Ten blank entries would pass for the player's table: the window says why there is none.
+TEST_F(HighScoreWindow, AFileThatCannotBeReadIsReportedAndNothingIsPrinted) {
+  std::string table;
+  for (int i = 0; i < 10; ++i) table += "\"Ann\",5\r\n";
+  for (const Unreadable& c : unreadable("scores.dat", table)) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    program = std::make_unique<Program>(services);
+    program->start();
+    services.expectMessage(
+        "The high-score table cannot be shown: the file \"scores.dat\" could not be opened (" +
+            c.reason + ").",
+        "lumenquill", platform::Buttons::Ok, platform::Icon::Exclamation);
+    {
+      const AsOrdinaryUser player;  // root reads any file
+      ASSERT_TRUE(player.ok());
+      openFromMenu();
+    }
+    services.verify();
+    EXPECT_TRUE(program->formscore.visible());
+    EXPECT_TRUE(program->formscore->score.lines().empty());
   }
 }
 

@@ -8,9 +8,9 @@ using platform::Icon;
 
 std::ostream& operator<<(std::ostream& out, const Prompt& p) {
   const char* kinds[] = {"message", "input", "colour"};
+  const char* buttons[] = {"OK", "YesNo", "YesNo with No as the default"};
   return out << kinds[p.kind] << " \"" << p.text << "\" titled \"" << p.title << "\" buttons "
-             << (p.buttons == Buttons::YesNo ? "YesNo" : "OK")
-             << (p.icon == Icon::Exclamation ? " !" : "");
+             << buttons[static_cast<int>(p.buttons)] << (p.icon == Icon::Exclamation ? " !" : "");
 }
 
 ScriptedServices::~ScriptedServices() {
@@ -47,7 +47,7 @@ ScriptedServices::Expected ScriptedServices::next(const Prompt& seen) {
   prompts_.push_back(seen);
   if (expected_.empty()) {
     ADD_FAILURE() << "unexpected " << seen;
-    return {seen, seen.buttons == Buttons::YesNo ? Answer::No : Answer::Ok, {}, {}};
+    return {seen, seen.buttons == Buttons::Ok ? Answer::Ok : Answer::No, {}, {}};
   }
   Expected e = expected_.front();
   expected_.pop_front();

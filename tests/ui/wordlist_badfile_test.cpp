@@ -109,8 +109,9 @@ TEST_F(WordListBadFile, AListThatCannotBeWrittenKeepsItsOldBytes) {
   c().File1.clickFile(name);
   ASSERT_EQ(c().List1.count(), 2);
 
-  const std::string failed =
-      "Word list \"" + name + "\" could not be saved. The file keeps the words it held before.";
+  const std::string failed = "Word list \"" + name +
+                             "\" could not be saved: it would be larger than the system lets a "
+                             "file be. The file keeps the words it held before.";
   const FileSizeLimit limit(4);
   expectAddWord("emu");
   expectWarning(failed);

@@ -67,7 +67,7 @@ TEST_F(WordListDrop, FilesThatGiveNoWordsAreReported) {
   writeFile("picture.png", std::string("\x89PNG\r\n\x1a\n\0\0", 10));
   expectWarning("No list was made from \"blank.txt\", because it holds no words.");
   expectWarning("\"picture.png\" is not a plain-text file with one word a line.");
-  expectWarning("The file \"gone.txt\" cannot be read.");
+  expectWarning("The file \"gone.txt\" cannot be read: there is no file of that name any more.");
   dialog().Form_DropFiles({(folder / "blank.txt").string(), (folder / "picture.png").string(),
                            (folder / "gone.txt").string()});
   EXPECT_EQ(fileNames(), (Words{"Animals.vlm"}));
@@ -90,7 +90,7 @@ TEST_F(WordListDrop, AnExistingListIsReplacedOnlyWhenThePlayerSaysSo) {
     services.expectMessage(
         "A word list named \"Animals.vlm\" already exists. Replace its words with those of "
         "\"animals.txt\"?",
-        "New List", Buttons::YesNo, Icon::Exclamation, answer);
+        "New List", Buttons::YesNoDefaultNo, Icon::Exclamation, answer);
     drop("animals.txt");
   }
   EXPECT_EQ(readFile("Animals.vlm"), textlist::listFileBytes({"YAK"}));

@@ -104,16 +104,19 @@ TEST_F(WordListNewList, AnEmptyOrCancelledNameCreatesNothingAndSaysNothing) {
   EXPECT_FALSE(fileExists(".vlm"));
 }
 
+// Enter answers the question No, which keeps the list.
 TEST_F(WordListNewList, TheNameOfAnExistingListAsksBeforeEmptyingIt) {
   const std::string question =
       "A word list named \"Animals.vlm\" already exists. Replace it with an empty list?";
   newList("Animals", [&] {
-    services.expectMessage(question, "New List", Buttons::YesNo, Icon::Exclamation, Answer::No);
+    services.expectMessage(question, "New List", Buttons::YesNoDefaultNo, Icon::Exclamation,
+                           Answer::No);
   });
   EXPECT_EQ(readFile("Animals.vlm"), delivered);
 
   newList("Animals", [&] {
-    services.expectMessage(question, "New List", Buttons::YesNo, Icon::Exclamation, Answer::Yes);
+    services.expectMessage(question, "New List", Buttons::YesNoDefaultNo, Icon::Exclamation,
+                           Answer::Yes);
   });
   EXPECT_EQ(readFile("Animals.vlm"), "0\r\n");
 }
@@ -122,6 +125,8 @@ TEST_F(WordListNewList, AFileThatCannotBeCreatedIsReported) {
   // The name passes the check, which sets no length, but the file system takes no such name.
   const std::string name(300, 'n');
   const auto before = filesOnDisk();
-  newList(name, [&] { expectWarning("Word list \"" + name + ".vlm\" could not be created."); });
+  newList(name, [&] {
+    expectWarning("Word list \"" + name + ".vlm\" could not be created: its name is too long.");
+  });
   EXPECT_EQ(filesOnDisk(), before);
 }

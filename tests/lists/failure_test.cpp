@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// vellumora-lists says why it cannot write or read a file: a full disk, a read-only folder, a
+// name too long, no permission.
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "folder.h"
+#include "ordinaryuser.h"
+#include "smalldisk.h"
+#include "wordlists/textlist.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ListsFailure : public ListsTest {};
+
+TEST_F(ListsFailure, AFileThatCannotBeWrittenSaysWhy) {
+  write("Birds.txt", "OWL\nWREN\n");
+  write("Birds.vlm", textlist::listFileBytes({"OWL", "WREN"}));
+  const std::string longName(300, 'L');
+  const std::string tooLong = path("out/" + longName + ".vlm");
+  fs::create_directories(folder / "out");
+
+  struct Case {
+    std::vector<std::string> args;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{"import", path("Birds.txt"), "--dir", path("out"), "--name", longName},
+       "vellumora-lists: cannot write " + tooLong + ": its name is too long\n"},
+      {{"export", path("Birds.vlm"), "-o", path("out")},
+       "vellumora-lists: cannot write " + path("out") + ": it is a folder, not a file\n"},
+      {{"worksheet", path("Birds.vlm"), "-o", path("none/sheet.pdf")},
+       "vellumora-lists: cannot write " + path("none/sheet.pdf") + ": its folder is not there\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(c.args), 1) << c.says;
+    EXPECT_EQ(err, c.says);
+  }
+
+  // A folder the user may not write in, as a user for whom permissions count.
+  fs::permissions(folder / "out", fs::perms::owner_read | fs::perms::owner_exec |
+                                      fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+  // And a file the user may not read.
+  write("Locked.vlm", textlist::listFileBytes({"OWL"}));
+  fs::permissions(folder / "Locked.vlm", fs::perms::none);
+  {
+    const AsOrdinaryUser user;
+    ASSERT_TRUE(user.ok());
+    EXPECT_EQ(run({"import", path("Birds.txt"), "--dir", path("out")}), 1);
+    EXPECT_EQ(err, "vellumora-lists: cannot write " + path("out/Birds.vlm") +
+                       ": you have no permission to write in its folder\n");
+    EXPECT_EQ(run({"export", path("Locked.vlm")}), 1);
+    EXPECT_EQ(err, "vellumora-lists: cannot read " + path("Locked.vlm") +
+                       ": you have no permission to read it\n");
+  }
+  fs::permissions(folder / "out", fs::perms::owner_all);
+  EXPECT_TRUE(fs::is_empty(folder / "out"));
+
+  // A full disk.
+  const SmallDisk disk(folder / "disk");
+  if (!disk.ok()) GTEST_SKIP() << "no mount namespace of its own for a full disk: it needs root";
+  disk.fill();
+  EXPECT_EQ(run({"import", path("Birds.txt"), "--dir", path("disk")}), 1);
+  EXPECT_EQ(err, "vellumora-lists: cannot write " + path("disk/Birds.vlm") +
+                     ": there is no space left on the disk\n");
+  EXPECT_FALSE(exists("disk/Birds.vlm"));
+}
+
+}  // namespace

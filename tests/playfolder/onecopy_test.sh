@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Two copies of the real game in one play folder, offscreen: a later start brings the running
+# copy's window forward and ends without touching a file; with the running copy hung, the later
+# start says that the game is already running there; after a crash, the next start plays.
+#   onecopy_test.sh <game> <plugin folder> <delivered files folder>
+set -euo pipefail
+game=$1 plugins=$2 delivered=$3
+tmp=$(mktemp -d)
+holder=
+cleanup() {
+  if [ -n "$holder" ]; then
+    kill -CONT "$holder" 2>/dev/null || true
+    kill -KILL "$holder" 2>/dev/null || true
+  fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+play=$tmp/play
+mkdir -p "$play"
+cp "$delivered"/* "$play"/
+
+# Becomes the game in the play folder, watched in the mode given, reporting to the file given;
+# run in a subshell, whose process is then the game's.
+start() { # mode report
+  cd "$play"
+  exec env QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=vellumorawatch \
+    VELLUMORA_WATCH_MODE="$1" VELLUMORA_WATCH_REPORT="$2" "$game" 2>>"$tmp/stderr"
+}
+# Waits until the report holds the line given.
+waitFor() { # report line
+  for _ in $(seq 600); do
+    grep -qxF "$2" "$1" 2>/dev/null && return 0
+    sleep 0.05
+  done
+  fail "the game never reported \"$2\"; it reported: $(cat "$1" 2>/dev/null)"
+}
+files() { (cd "$play" && find . -type f ! -name .vellumora.lock -exec md5sum {} + | sort); }
+
+# The first copy plays; another window of its own is in front of it.
+(start holder "$tmp/first") &
+holder=$!
+waitFor "$tmp/first" shown
+waitFor "$tmp/first" away
+before=$(files)
+
+# A second start in the same folder brings the first copy forward and ends at once, having
+# shown nothing (a message box would wait here until the timeout).
+status=0
+(cd "$play" && QT_QPA_PLATFORM=offscreen timeout 20 "$game" 2>>"$tmp/stderr") || status=$?
+[ "$status" = 0 ] || fail "the second copy did not end by itself (status $status)"
+waitFor "$tmp/first" forward
+kill -0 "$holder" 2>/dev/null || fail "the first copy is gone"
+[ "$(files)" = "$before" ] || fail "a file of the play folder changed"
+
+# With the first copy hung, the second cannot bring it forward: it says so, and ends.
+kill -STOP "$holder"
+status=0
+(start answer "$tmp/second") || status=$?
+kill -CONT "$holder"
+[ "$status" = 0 ] || fail "the second copy ended with status $status"
+expected="message Vellumora is already running in the folder \"$(cd "$play" && pwd -P)\". Only one copy plays in a folder at a time, so that neither saves over what the other saved."
+[ "$(cat "$tmp/second")" = "$expected" ] || fail "the second copy said:
+$(cat "$tmp/second")
+expected:
+$expected"
+
+# A crash leaves the lock file behind; it does not keep the next start from playing.
+kill -KILL "$holder"
+wait "$holder" 2>/dev/null || true
+holder=
+[ -e "$play/.vellumora.lock" ] || fail "the crash left no lock to test with"
+(start start "$tmp/third") &
+holder=$!
+waitFor "$tmp/third" shown
+kill -0 "$holder" 2>/dev/null || fail "the copy after the crash did not keep running"
+echo "a later start defers to the copy that plays; a crash blocks nothing"
