@@ -85,7 +85,10 @@ std::string QtServices::inputBox(const std::string& prompt, const std::string& t
   dialog.setWindowTitle(QString::fromStdString(title));
   dialog.setLabelText(QString::fromStdString(prompt));
   dialog.setInputMode(QInputDialog::TextInput);
-  dialog.setMinimumWidth(widthForTitle(dialog.windowTitle()));
+  // Qt lays an input box out anew each time it shows it, keeping a width it was given if the
+  // layout allows it.
+  if (const int wide = widthForTitle(dialog.windowTitle()); wide > dialog.sizeHint().width())
+    dialog.resize(wide, dialog.sizeHint().height());
   if (answerOf(dialog) != QDialog::Accepted) return {};
   // Composed, so a decomposed "é" is one character like the one typed on a keyboard.
   return composed(dialog.textValue()).toStdString();
