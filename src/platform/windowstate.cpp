@@ -59,17 +59,18 @@ void keepNormal(QWidget& window) {
   window.winId();
   QWindow* handle = window.windowHandle();
   if (!handle) return;
-  QObject::connect(handle, &QWindow::windowStateChanged, &window, [&window, handle](
-                                                                       Qt::WindowState state) {
+  const auto changed = [&window, handle](Qt::WindowState state) {
     const bool fixedSize = window.minimumSize() == window.maximumSize();
     const bool resized = state == Qt::WindowMaximized || state == Qt::WindowFullScreen;
     if (state != Qt::WindowMinimized && !(fixedSize && resized)) return;
     // The new window must not ask for the state again. Qt has only asked the compositor for it
-    // so far; its answer comes to the old window, which is gone by the time it is read.
+    // so far; the answer comes to the old window, which is gone by the time it is read.
     handle->setWindowStates(Qt::WindowNoState);
-    // Not at once: the title bar that asked is still handling the click, and goes with the window.
+    // Not at once: the title bar that asked is still handling the click, on the very window that
+    // is to be taken down.
     QTimer::singleShot(0, &window, [&window] { showAnew(window); });
-  });
+  };
+  QObject::connect(handle, &QWindow::windowStateChanged, &window, changed);
 }
 
 int answerOf(QDialog& dialog) {
