@@ -7,79 +7,33 @@
 // start after the first. The paint probe reports the end of the first paint; a preloaded shim
 // (bench_game_preload) loads it into the game alone, not into the launcher's shell.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "spawn.h"
 #include "timing.h"
-
-extern char** environ;
 
 namespace {
 
+// The home folder of every start, which holds the play folder.
 const std::filesystem::path& home() {
-  static const std::filesystem::path path = [] {
-    auto folder = std::filesystem::temp_directory_path() / "vellumora-bench-launcher";
-    std::filesystem::create_directories(folder);
-    return folder;
-  }();
-  return path;
+  return runFolder();
 }
 
 // Milliseconds from the start of the program to the end of the game's first paint; 0 when it
 // failed.
 double startOnce(const std::string& program, const std::filesystem::path& folder) {
-  std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen",
-                                  std::string("LD_PRELOAD=") + VELLUMORA_GAME_PRELOAD,
-                                  "HOME=" + home().string()};
-  for (char** e = environ; *e; ++e) {
-    const std::string entry = *e;
-    if (entry.rfind("QT_QPA_PLATFORM=", 0) != 0 && entry.rfind("LD_PRELOAD=", 0) != 0 &&
-        entry.rfind("HOME=", 0) != 0 && entry.rfind("XDG_DATA_HOME=", 0) != 0)
-      env.push_back(entry);
-  }
-  std::vector<char*> envp;
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::string path = program;
-  char* argv[] = {path.data(), nullptr};
-
-  int out[2];
-  if (pipe(out) != 0) return 0;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  const auto start = std::chrono::steady_clock::now().time_since_epoch();
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  double ms = 0;
-  if (spawned == 0) {
-    std::string text;
-    char buffer[256];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    long long endUs = 0;
-    if (WIFEXITED(status) && std::sscanf(text.c_str(), "%lld", &endUs) == 1) {
-      const long long startUs =
-          std::chrono::duration_cast<std::chrono::microseconds>(start).count();
-      ms = static_cast<double>(endUs - startUs) / 1000.0;
-    }
-  }
-  close(out[0]);
-  return ms;
+  const Spawned run =
+      spawnAndWait(program, folder,
+                   {"QT_QPA_PLATFORM=offscreen",
+                    std::string("LD_PRELOAD=") + VELLUMORA_GAME_PRELOAD, "HOME=" + home().string()},
+                   {"XDG_DATA_HOME"});
+  long long endUs = 0;
+  if (!run.ok || std::sscanf(run.out.c_str(), "%lld", &endUs) != 1) return 0;
+  return static_cast<double>(endUs - run.startUs) / 1000.0;
 }
 
 // Pairs of starts, the two taking turns at going first; the added time and the ratio are the

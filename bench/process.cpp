@@ -1,25 +1,15 @@
 // Start-up of the whole game process against a floor program: from starting the executable to
 // the end of its window's first paint, and the peak resident memory, each in a fresh process on
-// Qt's offscreen platform. The floor (bench_floor_window) links Qt Widgets alone and opens the
-// main window's menu bar and client area in the game's application font. A probe preloaded into
+// Qt's offscreen platform. The floor (bench_floor_window) links Qt Widgets alone and opens a plain
+// window drawing what the main window's first paint draws (floorwindow.h). A probe preloaded into
 // both (bench_paint_probe) reports the end of the first paint and the shared objects mapped then.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <vector>
 
+#include "spawn.h"
 #include "timing.h"
-
-extern char** environ;
 
 namespace {
 
@@ -31,56 +21,13 @@ struct Sample {
 
 // Starts the program with the probe preloaded, in an empty working folder, and waits for it.
 Sample runOnce(const std::string& program) {
-  static const std::filesystem::path folder = [] {
-    auto path = std::filesystem::temp_directory_path() / "vellumora-bench-process";
-    std::filesystem::create_directories(path);
-    return path;
-  }();
-  std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen",
-                                  std::string("LD_PRELOAD=") + VELLUMORA_PAINT_PROBE};
-  for (char** e = environ; *e; ++e) {
-    const std::string entry = *e;
-    if (entry.rfind("QT_QPA_PLATFORM=", 0) != 0 && entry.rfind("LD_PRELOAD=", 0) != 0)
-      env.push_back(entry);
-  }
-  std::vector<char*> envp;
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::string path = program;
-  char* argv[] = {path.data(), nullptr};
-
-  int out[2];
-  if (pipe(out) != 0) return {};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  const auto start = std::chrono::steady_clock::now().time_since_epoch();
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  Sample sample;
-  if (spawned == 0) {
-    std::string text;
-    char buffer[256];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    long long endUs = 0;
-    int objects = 0;
-    if (WIFEXITED(status) && std::sscanf(text.c_str(), "%lld %d", &endUs, &objects) == 2) {
-      const long long startUs =
-          std::chrono::duration_cast<std::chrono::microseconds>(start).count();
-      sample = {static_cast<double>(endUs - startUs) / 1000.0,
-                static_cast<double>(usage.ru_maxrss) / 1024.0, objects};
-    }
-  }
-  close(out[0]);
-  return sample;
+  const Spawned run = spawnAndWait(
+      program, runFolder(),
+      {"QT_QPA_PLATFORM=offscreen", std::string("LD_PRELOAD=") + VELLUMORA_PAINT_PROBE});
+  long long endUs = 0;
+  int objects = 0;
+  if (!run.ok || std::sscanf(run.out.c_str(), "%lld %d", &endUs, &objects) != 2) return {};
+  return {static_cast<double>(endUs - run.startUs) / 1000.0, run.peakMib, objects};
 }
 
 // Pairs of start-ups, the two programs taking turns (and turns at going first) so that both meet

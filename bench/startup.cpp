@@ -1,8 +1,8 @@
 // Start-up of the main window against a floor: from creating the QApplication to the end of the
 // window's first paint, and the peak resident memory, each measured in a fresh child process of
 // this executable on Qt's offscreen platform (a QApplication can be made once per process). The
-// game's child starts as main() does. The floor is a bare top-level window with the same menu bar
-// and client area and nothing else, in the same application font. Both children are this
+// game's child starts as main() does. The floor is a plain top-level window drawing what the main
+// window's first paint draws (floorwindow.h), in the same application font. Both children are this
 // executable, with the same libraries: the whole process is bench_process's.
 //
 //   bench_startup                  runs the comparison
@@ -129,16 +129,22 @@ Sample runOnce(const std::string& kind) {
   return sample;
 }
 
-// Pairs of start-ups, the two kinds taking turns so that both meet the same machine state. The
-// medians of each kind are reported, and as ratios the medians of the pairs' ratios, which the
-// machine's drift from one pair to the next does not move.
+// Pairs of start-ups, the two kinds taking turns (and turns at going first) so that both meet the
+// same machine state. The medians of each kind are reported, and as ratios the medians of the
+// pairs' ratios, which the machine's drift from one pair to the next does not move.
 void BM_StartupAgainstFloor(benchmark::State& state) {
   const int pairs = static_cast<int>(state.range(0));
   StartupPairs runs;
   for (auto _ : state) {
     for (int i = 0; i < pairs; ++i) {
-      const Sample form = runOnce("form1");
-      const Sample bare = runOnce("floor");
+      Sample form, bare;
+      if (i % 2 == 0) {
+        form = runOnce("form1");
+        bare = runOnce("floor");
+      } else {
+        bare = runOnce("floor");
+        form = runOnce("form1");
+      }
       if (form.ms <= 0 || bare.ms <= 0) {
         state.SkipWithError("a child start-up failed");
         return;

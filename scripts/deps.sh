@@ -5,7 +5,10 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libgl1-mesa-dev
+  qt6-base-dev libgl1-mesa-dev
+  # The click sound's module talks to the desktop's sound server through libpulse; its test plays
+  # on a PulseAudio server of its own and records what that plays.
+  libpulse-dev pulseaudio pulseaudio-utils
   # Tests put the player's input in the window system's queue through Qt's platform interface.
   qt6-base-private-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -22,6 +25,8 @@ packages=(
 [ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-14-dev)
 [ "${1:-}" = "--soak" ] && packages+=(xauth gdb)
 [ "${1:-}" = "--package" ] && packages+=(debhelper dpkg-dev reuse)
+# The click benchmark's other ways of playing the sound (bench/click/).
+[ "${1:-}" = "--sound-bench" ] && packages+=(qt6-multimedia-dev libcanberra-dev libcanberra-pulse)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -34,11 +39,13 @@ if ! command -v apt-get >/dev/null 2>&1; then
     "This system has no apt-get, so what Vellumora needs cannot be installed for you." \
     "Install these with the system's own package manager:" \
     "  - a C++20 compiler, CMake 3.25 or newer, Ninja, pkg-config, gzip" \
-    "  - Qt 6.4 or newer: Widgets, Multimedia and Svg, with their development files" \
+    "  - Qt 6.4 or newer: Widgets and Svg, with their development files" \
+    "  - the PulseAudio client library (libpulse) with its development files" \
     "  - GoogleTest with GoogleMock, and Google Benchmark" \
     "  - the fonts Liberation Sans (or Arimo) and DejaVu" \
     "  - for the tests: desktop-file-utils, AppStream (appstreamcli), lintian, dpkg-dev, file," \
-    "    Xvfb, xdotool, weston and Qt's Wayland plugin" \
+    "    Xvfb, xdotool, weston and Qt's Wayland plugin," \
+    "    and the PulseAudio server with its tools (pulseaudio, pactl, parec, pacat)" \
     "then run this again with VELLUMORA_SKIP_DEPS=1 set."
   exit 1
 fi

@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
-# Saves the first answer-key page of a worksheet for the delivered Animals list, drawn by the real
-# vellumora-lists and rendered with poppler's pdftoppm, as docs/screenshots/worksheet.png.
+# Saves a puzzle page of a worksheet for the delivered Animals list beside its answer-key page,
+# drawn by the real vellumora-lists, rendered with poppler's pdftoppm and put side by side with
+# ImageMagick, as docs/screenshots/worksheet.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/deps.sh
+./scripts/deps.sh --screenshots
 cmake --preset default >/dev/null
 cmake --build --preset default --target vellumora-lists vellumora_data
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 build/default/vellumora-lists worksheet build/default/data/Animals.vlm -o "$work/Animals.pdf" \
-  --level 4 --seed 2026
-pages=$(pdfinfo "$work/Animals.pdf" | awk '/^Pages:/ {print $2}')
-key=$((pages / 2 + 1))
-pdftoppm -png -r 96 -f "$key" -l "$key" -singlefile "$work/Animals.pdf" "$work/worksheet"
+  --seed 2026
+pdftoppm -png -r 80 -singlefile "$work/Animals.pdf" "$work/sheet"
+pdftoppm -png -r 80 -singlefile "$work/Animals-key.pdf" "$work/key"
 mkdir -p docs/screenshots
-cp "$work/worksheet.png" docs/screenshots/worksheet.png
+convert "$work/sheet.png" "$work/key.png" -bordercolor '#b0b0b0' -border 1 +append \
+  docs/screenshots/worksheet.png
 ls -l docs/screenshots/worksheet.png

@@ -1,5 +1,5 @@
-// The whole-process start-up benchmark's floor: a program that links Qt Widgets alone and opens
-// the main window's menu bar and client area, in the game's application font.
+// The whole-process start-up benchmark's floor: a program that links Qt Widgets alone and opens a
+// window showing what the main window first shows, in the game's application font.
 #include <QApplication>
 #include <QWidget>
 

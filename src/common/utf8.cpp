@@ -1,6 +1,8 @@
 #include "common/utf8.h"
 
 #include <unicode/uchar.h>
+#include <unicode/unorm2.h>
+#include <unicode/ustring.h>
 
 namespace utf8 {
 namespace {
@@ -80,6 +82,48 @@ std::vector<char32_t> codePoints(std::string_view text) {
     pos += n;
   }
   return out;
+}
+
+std::size_t firstInvalid(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t n = sequenceLength(text, pos);
+    const char32_t cp = decode(text.substr(pos, n));
+    const bool bad = (n == 1 && cp >= 0x80) || (n == 2 && cp < 0x80) || (n == 3 && cp < 0x800) ||
+                     (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF);
+    if (bad) return pos;
+    pos += n;
+  }
+  return std::string_view::npos;
+}
+
+std::string composed(std::string_view text) {
+  if (firstInvalid(text) != std::string_view::npos) return std::string(text);
+  UErrorCode status = U_ZERO_ERROR;
+  const UNormalizer2* nfc = unorm2_getNFCInstance(&status);
+  if (U_FAILURE(status)) return std::string(text);
+  // UTF-8 to UTF-16 never takes more units than bytes; NFC of it stays within three times that.
+  std::u16string in(text.size() + 1, u'\0');
+  int32_t inLength = 0;
+  u_strFromUTF8(in.data(), static_cast<int32_t>(in.size()), &inLength, text.data(),
+                static_cast<int32_t>(text.size()), &status);
+  std::u16string out(3 * static_cast<std::size_t>(inLength) + 1, u'\0');
+  const int32_t outLength = unorm2_normalize(nfc, in.data(), inLength, out.data(),
+                                             static_cast<int32_t>(out.size()), &status);
+  std::string bytes(4 * static_cast<std::size_t>(outLength) + 1, '\0');
+  int32_t byteLength = 0;
+  u_strToUTF8(bytes.data(), static_cast<int32_t>(bytes.size()), &byteLength, out.data(), outLength,
+              &status);
+  if (U_FAILURE(status)) return std::string(text);
+  bytes.resize(static_cast<std::size_t>(byteLength));
+  return bytes;
+}
+
+bool isLetter(char32_t c) {
+  return u_isUAlphabetic(static_cast<UChar32>(c)) && !isMark(c);
+}
+
+bool isMark(char32_t c) {
+  return (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_M_MASK) != 0;
 }
 
 std::string toUpper(std::string_view text) {

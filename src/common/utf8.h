@@ -20,4 +20,17 @@ std::string toUpper(std::string_view text);
 // The code point of each character (a malformed byte gives its own value).
 std::vector<char32_t> codePoints(std::string_view text);
 
+// The offset of the first byte that is not part of well-formed UTF-8 (a stray byte, a cut or
+// overlong sequence, a surrogate, a value beyond U+10FFFF), or npos when there is none.
+std::size_t firstInvalid(std::string_view text);
+
+// The text in Unicode's composed form (NFC), so "e" followed by a combining acute is "é". Text
+// that is not well-formed UTF-8 is given back as it is.
+std::string composed(std::string_view text);
+
+// Unicode's letters (alphabetic characters) and marks (accents and the like that combine with the
+// character before them).
+bool isLetter(char32_t c);
+bool isMark(char32_t c);
+
 }  // namespace utf8

@@ -1,38 +1,19 @@
 #include "lists/command.h"
 
-#include <charconv>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <filesystem>
-#include <map>
-#include <optional>
-#include <set>
 
 #include "common/atomicfile.h"
-#include "lists/worksheet.h"
-#include "lists/worksheetpdf.h"
+#include "lists/arguments.h"
 #include "wordlists/listfile.h"
 #include "wordlists/listname.h"
 #include "wordlists/textlist.h"
 
 namespace lists {
 
-namespace {
-
 namespace fs = std::filesystem;
-
-constexpr const char* kProgram = "vellumora-lists";
-
-// The arguments after the command's name: positional ones, options with a value, and switches.
-struct Arguments {
-  std::vector<std::string> positional;
-  std::map<std::string, std::string> values;
-  std::set<std::string> switches;
-  std::string problem;  // set on wrong use
-  std::optional<std::string> value(const std::string& option) const {
-    const auto at = values.find(option);
-    if (at == values.end()) return std::nullopt;
-    return at->second;
-  }
-};
 
 Arguments parse(const std::vector<std::string>& args, const std::set<std::string>& valued,
                 const std::set<std::string>& switches) {
@@ -87,7 +68,6 @@ std::string quoted(const std::string& s) {
   return "\"" + s + "\"";
 }
 
-// Says that a file atomicfile::read refused cannot be read, and why, as read() told it.
 std::string unreadable(const std::string& path, atomicfile::Unreadable why) {
   const std::string said = "cannot read " + path;
   switch (why) {
@@ -113,7 +93,6 @@ std::string unwritable(const std::string& path, atomicfile::Unwritable why) {
   return "cannot write " + path + ": " + atomicfile::reason(why);
 }
 
-// A list file's words, or the reason it cannot be read.
 std::optional<std::vector<std::string>> readList(const std::string& path, std::ostream& err) {
   atomicfile::Unreadable why{};
   const auto bytes = atomicfile::read(path, why);
@@ -128,6 +107,26 @@ std::optional<std::vector<std::string>> readList(const std::string& path, std::o
   }
   return std::move(decoded.words);
 }
+
+void listLines(std::ostream& err, const std::string& prefix, const std::vector<std::string>& lines,
+               std::size_t count, const char* more) {
+  const std::size_t shown = std::min({lines.size(), count, kListed});
+  for (std::size_t i = 0; i < shown; ++i) err << prefix << lines[i] << "\n";
+  if (count > shown) err << prefix << (count - shown) << " more " << more << "\n";
+}
+
+void listRefusals(std::ostream& err, const std::string& path, const textlist::Read& read) {
+  std::vector<std::string> lines;
+  for (const auto& refusal : read.refused) lines.push_back(textlist::describe(refusal));
+  listLines(err, path + ": ", lines, read.refusedLines, "lines are refused");
+}
+
+bool taken(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
+}
+
+namespace {
 
 int importText(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                const Environment& env) {
@@ -148,10 +147,11 @@ int importText(const std::vector<std::string>& args, std::ostream& out, std::ost
   atomicfile::Unreadable why{};
   const auto bytes = atomicfile::read(textPath, why);
   if (!bytes) return refused(err, unreadable(textPath, why));
+  if (const std::string problem = textlist::encodingProblem(*bytes); !problem.empty())
+    return refused(err, textPath + problem);
   const textlist::Read read = textlist::readText(*bytes);
   if (!read.ok()) {
-    for (const auto& refusal : read.refused)
-      err << textPath << ": " << textlist::describe(refusal) << "\n";
+    listRefusals(err, textPath, read);
     return refused(err, "nothing was written");
   }
   if (read.words.empty()) return refused(err, textPath + " holds no words; nothing was written");
@@ -168,7 +168,7 @@ int importText(const std::vector<std::string>& args, std::ostream& out, std::ost
     fs::create_directories(dir, ec);
   }
   const std::string target = (dir / (name + std::string(listname::kExtension))).string();
-  if (atomicfile::exists(target) && !a.switches.contains("--force"))
+  if (taken(target) && !a.switches.contains("--force"))
     return refused(err, target + " already exists; --force replaces it");
   if (atomicfile::Unwritable why{};
       !atomicfile::write(target, textlist::listFileBytes(read.words), why))
@@ -178,11 +178,14 @@ int importText(const std::vector<std::string>& args, std::ostream& out, std::ost
   return kDone;
 }
 
-// Whether writing `output` would replace the list being read.
+}  // namespace
+
 bool replacesTheList(const std::string& output, const std::string& list) {
   std::error_code ec;
   return fs::equivalent(output, list, ec);
 }
+
+namespace {
 
 int exportText(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const Arguments a = parse(args, {"-o"}, {});
@@ -205,62 +208,6 @@ int exportText(const std::vector<std::string>& args, std::ostream& out, std::ost
   return kDone;
 }
 
-template <class Number>
-std::optional<Number> wholeNumber(const std::string& text) {
-  Number value{};
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-int makeWorksheet(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                  const Environment& env) {
-  const Arguments a = parse(args, {"-o", "--level", "--seed", "--paper"}, {});
-  if (!a.problem.empty()) return wrongUse(err, a.problem);
-  if (a.positional.size() != 1) return wrongUse(err, "worksheet takes one list file");
-  const auto output = a.value("-o");
-  if (!output || output->empty()) return wrongUse(err, "worksheet needs -o SHEET.pdf");
-
-  int level = worksheet::kHighestLevel;
-  if (const auto given = a.value("--level")) {
-    const auto n = wholeNumber<int>(*given);
-    if (!n || *n < worksheet::kLowestLevel || *n > worksheet::kHighestLevel)
-      return wrongUse(err, "--level takes 1, 2, 3 or 4");
-    level = *n;
-  }
-  std::uint64_t seed = env.clockSeed;
-  if (const auto given = a.value("--seed")) {
-    const auto n = wholeNumber<std::uint64_t>(*given);
-    if (!n) return wrongUse(err, "--seed takes a whole number from 0 to 18446744073709551615");
-    seed = *n;
-  }
-  worksheet::Paper paper = worksheet::Paper::A4;
-  if (const auto given = a.value("--paper")) {
-    if (*given == "letter") {
-      paper = worksheet::Paper::Letter;
-    } else if (*given != "a4") {
-      return wrongUse(err, "--paper takes a4 or letter");
-    }
-  }
-
-  const std::string& listPath = a.positional[0];
-  if (replacesTheList(*output, listPath))
-    return wrongUse(err, "-o names the list itself; the list is kept");
-  const auto words = readList(listPath, err);
-  if (!words) return kRefused;
-  if (words->empty()) return refused(err, listPath + " holds no words");
-
-  const worksheet::Sheet sheet =
-      worksheet::deal(fs::path(listPath).stem().string(), *words, level, seed);
-  if (atomicfile::Unwritable why{};
-      !atomicfile::write(*output, worksheet::renderPdf(sheet, paper), why))
-    return refused(err, unwritable(*output, why));
-  out << "Wrote " << *output << ": " << sheet.boards.size()
-      << (sheet.boards.size() == 1 ? " board" : " boards") << ", level " << level << ", seed "
-      << seed << "\n";
-  return kDone;
-}
-
 }  // namespace
 
 std::string playFolder(const Environment& env) {
@@ -279,23 +226,62 @@ std::string usage() {
   return R"(Usage:
   vellumora-lists import WORDS.txt [--name NAME] [--dir DIR] [--force]
   vellumora-lists export LIST.vlm [-o FILE]
-  vellumora-lists worksheet LIST.vlm -o SHEET.pdf [--level 1-4] [--seed N] [--paper a4|letter]
+  vellumora-lists worksheet LIST -o SHEET.pdf [--size COLSxROWS] [--directions WAYS]
+                  [--words N] [--title TEXT] [--bank sorted|list|none] [--large-print]
+                  [--key KEY.pdf | --no-key] [--seed N] [--paper a4|letter]
+  vellumora-lists worksheet LIST -o SHEET.pdf --layout boards [--level 1-4] [--seed N]
+                  [--paper a4|letter]
   vellumora-lists --help
 
 import     Makes the word list NAME.vlm from a plain-text file with one word a line (UTF-8,
            LF or CR LF). Blank lines are skipped and spaces around a word trimmed. A word may
            have at most 12 characters, each one of the printable ASCII characters other than
-           the space, ! and "; a list holds at most 32767 words. If any line is refused, each one is
-           reported with its line number and nothing is written.
+           the space, ! and "; a list holds at most 32767 words. If any line is refused, the
+           first 20 are reported with their line numbers, the rest counted, and nothing is
+           written.
            NAME: the text file's name without its ending, unless given; letters A to Z, digits,
            spaces, hyphens and underscores. DIR: the play folder
            ($XDG_DATA_HOME/vellumora, or ~/.local/share/vellumora), unless given.
-           An existing list is replaced only with --force.
+           An existing list, or anything else of that name, is replaced only with --force.
 export     Writes the words of a list as UTF-8 text, one a line, to FILE or standard output.
-worksheet  Makes a printable PDF: one 15 x 12 board for each word, dealt as the game deals at
-           the skill level (default 4), then answer-key pages giving each word's row, column and
-           direction. The same list, level and seed give the same sheet; without --seed one is
-           taken from the clock and printed in the footer. Paper: a4 (default) or letter.
+worksheet  Makes a printable PDF from LIST: a list file (.vlm), the name of a list in the play
+           folder, or a plain-text file with one word a line, read as import reads it but
+           keeping every letter (accents, Greek, Cyrillic and the like) and the spaces, hyphens
+           and apostrophes of a word. -o - writes the sheet to standard output.
+
+  The puzzle layout (the default): the whole list hidden in one grid, each word exactly once,
+  words crossing where their letters agree, the other cells filled with the words' own
+  letters. Each page has a title, instructions, a line for name, class and date, the grid and
+  the word bank. A list longer than a page holds, or than --words, becomes several puzzles in
+  the list's order, one a page. Words that cannot all be hidden are named, with the grid that
+  would take them, and nothing is written.
+  --size COLSxROWS  the grid, 6 to 30 each way (default 15x15; 12x12 in large print)
+  --directions WAYS a comma list of the ways words run:
+                      right      left to right
+                      down       top to bottom
+                      diagonal   down-right and up-right
+                      backwards  adds the reverse of each of those (right to left, ...)
+                    or one of
+                      easy       right,down
+                      medium     right,down,diagonal (the default)
+                      hard       right,down,diagonal,backwards: all eight directions
+  --words N         at most N words a puzzle (default: about one for every 9 cells)
+  --title TEXT      the title on each page (default: the list's name)
+  --bank ORDER      the word bank sorted (default), in the list's order, or none
+  --large-print     letters of at least 18 points and fewer cells a page
+  --key KEY.pdf     where the answer key goes (default: SHEET-key.pdf beside the sheet; with
+                    -o - it must be given, or --no-key); --key - writes it to standard output
+  --no-key          makes no answer key
+
+  The boards layout (--layout boards): one 15 x 12 board for each word, dealt as the game
+  deals at the skill level, six to a page, then answer-key pages in the same file giving each
+  word's row, column and direction.
+  --level 1-4       the game's skill levels: 1 up or down; 2 also right or left; 3 also
+                    up-right or down-left; 4 (the default) all eight directions. A word of
+                    more than 8 letters runs up, down, right or left at every level.
+
+  Both layouts: the same list, options and --seed give the same files; without --seed one is
+  taken from the clock and printed in the footer. Paper: a4 (default) or letter.
 
 Exit status: 0 done, 1 input refused (the reasons on standard error), 2 wrong use.
 )";

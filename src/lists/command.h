@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,11 +14,14 @@ constexpr int kDone = 0;
 constexpr int kRefused = 1;
 constexpr int kWrongUse = 2;
 
-// What the command reads from the environment: where the player's play folder lies.
+// What the command reads from the environment: where the player's play folder lies, and whether
+// a long worksheet may show its progress.
 struct Environment {
-  std::string xdgDataHome;      // XDG_DATA_HOME, empty when unset
-  std::string home;             // HOME
-  std::uint64_t clockSeed = 0;  // the worksheet's seed when none is given
+  std::string xdgDataHome;          // XDG_DATA_HOME, empty when unset
+  std::string home;                 // HOME
+  std::uint64_t clockSeed = 0;      // the worksheet's seed when none is given
+  bool errIsTerminal = false;       // standard error is a terminal, where progress may be shown
+  std::function<double()> seconds;  // a steady clock; progress is shown after a second of work
 };
 
 // The play folder: $XDG_DATA_HOME/vellumora, or ~/.local/share/vellumora when XDG_DATA_HOME is

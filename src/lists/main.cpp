@@ -1,5 +1,9 @@
 // vellumora-lists: the teacher's companion to the game (see lists/command.h).
+#include <unistd.h>
 #include <QGuiApplication>
+#include <QHashSeed>
+
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -32,13 +36,21 @@ int main(int argc, char** argv) {
   static char qtName[] = "vellumora-lists";
   static char* qtArgv[] = {qtName, nullptr};
   if (!args.empty() && args[0] == "worksheet") {
+    // Qt's hashes in a fixed order, so that the PDF writer puts the same sheet in the same bytes.
+    QHashSeed::setDeterministicGlobalSeed();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietQt);
     app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
   }
 
-  const lists::Environment env{.xdgDataHome = variable("XDG_DATA_HOME"),
-                               .home = variable("HOME"),
-                               .clockSeed = static_cast<std::uint64_t>(std::time(nullptr))};
+  const lists::Environment env{
+      .xdgDataHome = variable("XDG_DATA_HOME"),
+      .home = variable("HOME"),
+      .clockSeed = static_cast<std::uint64_t>(std::time(nullptr)),
+      .errIsTerminal = ::isatty(STDERR_FILENO) == 1,
+      .seconds = [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+      }};
   return lists::run(args, std::cout, std::cerr, env);
 }

@@ -8,28 +8,31 @@
 
 namespace worksheet {
 
+Dealer::Dealer(const std::vector<std::string>& words, int level, std::uint64_t seed)
+    : words_(words),
+      directions_(board::directionsForLevel(std::clamp(level, kLowestLevel, kHighestLevel))),
+      seeds_(seed) {}
+
+Board Dealer::next() {
+  const std::string& word = words_[next_++];
+  // 48 bits of seed for each board, from two 24-bit values.
+  const std::uint64_t boardSeed = (std::uint64_t{seeds_.next()} << rnd::kBits) | seeds_.next();
+  const board::Deal dealt = board::dealBoard(cells_, word, directions_, 0, random_, boardSeed);
+  Board b;
+  b.word = word;
+  b.cells = board::placementCells(dealt.length, dealt.direction, dealt.start);
+  b.direction = dealt.direction;
+  for (int i = 0; i < board::kCells; ++i) b.letters[static_cast<std::size_t>(i)] = cells_.letter(i);
+  return b;
+}
+
 Sheet deal(std::string name, const std::vector<std::string>& words, int level, std::uint64_t seed) {
   Sheet sheet;
   sheet.name = std::move(name);
   sheet.level = std::clamp(level, kLowestLevel, kHighestLevel);
   sheet.seed = seed;
   sheet.boards.reserve(words.size());
-  rnd::Generator seeds(seed);
-  rnd::Generator random;
-  board::MemoryCells cells;
-  for (const auto& word : words) {
-    // 48 bits of seed for each board, from two 24-bit values.
-    const std::uint64_t boardSeed = (std::uint64_t{seeds.next()} << rnd::kBits) | seeds.next();
-    const board::Deal dealt =
-        board::dealBoard(cells, word, board::directionsForLevel(sheet.level), 0, random, boardSeed);
-    Board b;
-    b.word = word;
-    b.cells = board::placementCells(dealt.length, dealt.direction, dealt.start);
-    b.direction = dealt.direction;
-    for (int i = 0; i < board::kCells; ++i)
-      b.letters[static_cast<std::size_t>(i)] = cells.letter(i);
-    sheet.boards.push_back(std::move(b));
-  }
+  for (Dealer dealer(words, level, seed); !dealer.done();) sheet.boards.push_back(dealer.next());
   return sheet;
 }
 

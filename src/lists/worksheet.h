@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/cells.h"
+#include "common/random.h"
 
 namespace worksheet {
 
@@ -28,8 +29,25 @@ struct Sheet {
 constexpr int kLowestLevel = 1;
 constexpr int kHighestLevel = 4;
 
-// Deals one board for each word with the skill level's directions. Board i is dealt from a seed
-// taken from a generator seeded with `seed`, so the same list, level and seed give the same sheet.
+// Deals the boards one at a time, in the list's order, so that a long list's sheet is drawn as it
+// is dealt. Board i is dealt from a seed taken from a generator seeded with `seed`, so the same
+// list, level and seed give the same boards.
+class Dealer {
+ public:
+  Dealer(const std::vector<std::string>& words, int level, std::uint64_t seed);
+  bool done() const { return next_ == words_.size(); }
+  Board next();
+
+ private:
+  const std::vector<std::string>& words_;
+  int directions_;
+  rnd::Generator seeds_;
+  rnd::Generator random_;
+  board::MemoryCells cells_;
+  std::size_t next_ = 0;
+};
+
+// Deals one board for each word with the skill level's directions.
 Sheet deal(std::string name, const std::vector<std::string>& words, int level, std::uint64_t seed);
 
 // "up", "down", "right", "left", "up-right", "down-left", "down-right" or "up-left".

@@ -1,23 +1,16 @@
 #include "lists/worksheetpdf.h"
 
-#include <QBuffer>
 #include <QFont>
-#include <QFontMetricsF>
-#include <QGlyphRun>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QRawFont>
 #include <algorithm>
 #include <array>
-#include <functional>
+
+#include "lists/pdfpage.h"
 
 namespace worksheet {
 
 namespace {
 
-// Everything in points: the writer runs at 72 dots an inch.
-constexpr int kDotsPerInch = 72;
 constexpr qreal kMargin = 36;
 constexpr qreal kHeader = 24;
 constexpr qreal kFooter = 24;
@@ -27,79 +20,21 @@ constexpr qreal kBoardHeight = kCell * board::kRows;
 constexpr qreal kCaption = 20;  // the word or key line under a board
 constexpr qreal kGapX = 24;
 constexpr qreal kGapY = 14;
-constexpr const char* kFace = "DejaVu Sans";
-
-QPageSize pageSize(Paper paper) {
-  return QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4);
-}
-
-QSizeF pagePoints(Paper paper) {
-  return pageSize(paper).size(QPageSize::Point);
-}
 
 QFont font(qreal points, bool bold = false) {
-  QFont f(QString::fromLatin1(kFace));
-  f.setPointSizeF(points);
-  f.setBold(bold);
-  return f;
+  return sheetFont(points, bold);
 }
 
 QString text(const std::string& s) {
-  return QString::fromStdString(s);
+  return qtext(s);
 }
-
-// The grid's letters as glyphs of one font, gathered for a whole board and drawn as one glyph
-// run: a text layout for each of 180 letters would cost most of a worksheet's time.
-class LetterGlyphs {
- public:
-  explicit LetterGlyphs(const QFont& font) : raw_(QRawFont::fromFont(font)) {
-    raw_.setPixelSize(font.pointSizeF());  // one dot a point
-    for (char c = ' '; c < kEnd; ++c) {
-      const QList<quint32> index = raw_.glyphIndexesForString(QString(QLatin1Char(c)));
-      if (index.size() != 1 || index[0] == 0) continue;
-      index_[static_cast<std::size_t>(c)] = index[0];
-      advance_[static_cast<std::size_t>(c)] = raw_.advancesForGlyphIndexes(index).value(0).x();
-    }
-  }
-
-  // False for a letter the font has no single glyph for, which the caller draws as text.
-  bool add(const std::string& letter, const QRectF& cell) {
-    if (letter.size() != 1 || letter[0] < ' ' || letter[0] >= kEnd) return false;
-    const auto c = static_cast<std::size_t>(letter[0]);
-    if (index_[c] == 0) return false;
-    indexes_.push_back(index_[c]);
-    // Centred as Qt centres a line of text: its advance across, ascent and descent down.
-    const qreal height = raw_.ascent() + raw_.descent();
-    positions_.push_back({cell.center().x() - advance_[c] / 2,
-                          cell.top() + (cell.height() - height) / 2 + raw_.ascent()});
-    return true;
-  }
-
-  void draw(QPainter& p) {
-    if (indexes_.isEmpty()) return;
-    QGlyphRun run;
-    run.setRawFont(raw_);
-    run.setGlyphIndexes(indexes_);
-    run.setPositions(positions_);
-    p.drawGlyphRun(QPointF(0, 0), run);
-    indexes_.clear();
-    positions_.clear();
-  }
-
- private:
-  static constexpr char kEnd = 127;
-  QRawFont raw_;
-  std::array<quint32, kEnd> index_{};
-  std::array<qreal, kEnd> advance_{};
-  QList<quint32> indexes_;
-  QList<QPointF> positions_;
-};
 
 class Drawer {
  public:
-  Drawer(QPainter& painter, const Sheet& sheet, Paper paper)
+  Drawer(QPainter& painter, const Sheet& sheet, const std::vector<std::string>& words, Paper paper)
       : p_(painter),
         sheet_(sheet),
+        words_(words),
         paper_(paper),
         page_(pagePoints(paper)),
         layout_(layoutFor(paper)),
@@ -112,27 +47,26 @@ class Drawer {
         small_(font(9)),
         title_(font(14, true)) {}
 
+  // The boards are dealt twice, for the boards and for the key, rather than kept.
   void draw() {
     const int perPage = layout_.boardsPerPage();
-    const int boards = static_cast<int>(sheet_.boards.size());
-    const int pagesPerPart = std::max(1, (boards + perPage - 1) / perPage);
-    pages_ = 2 * pagesPerPart;
+    pages_ = boardPages(words_.size(), paper_);
+    const int pagesPerPart = pages_ / 2;
     for (int part = 0; part < 2; ++part) {
+      Dealer dealer(words_, sheet_.level, sheet_.seed);
       for (int page = 0; page < pagesPerPart; ++page) {
         if (part + page > 0) newPage();
         const bool key = part == 1;
         header(key);
-        for (int k = 0; k < perPage; ++k) {
-          const int index = page * perPage + k;
-          if (index >= boards) break;
-          drawBoard(sheet_.boards[static_cast<std::size_t>(index)], k, key);
-        }
+        for (int k = 0; k < perPage && !dealer.done(); ++k) drawBoard(dealer.next(), k, key);
         footer(part * pagesPerPart + page + 1);
+        if (progress) progress(part * pagesPerPart + page + 1, pages_);
       }
     }
   }
 
   std::function<void()> newPage;
+  std::function<void(int, int)> progress;
 
  private:
   void header(bool key) {
@@ -183,14 +117,6 @@ class Drawer {
     p_.drawLine(from, to);
   }
 
-  // A caption stays within its board's width: a long one is set smaller.
-  void drawFitted(const QRectF& area, const QString& line, QFont f) {
-    const qreal width = QFontMetricsF(f).horizontalAdvance(line);
-    if (width > area.width()) f.setPointSizeF(f.pointSizeF() * area.width() / width);
-    p_.setFont(f);
-    p_.drawText(area, Qt::AlignHCenter | Qt::AlignVCenter, line);
-  }
-
   void drawBoard(const Board& b, int slot, bool key) {
     const Area area = boardArea(paper_, slot);
     const QPointF origin(area.left, area.top);
@@ -205,25 +131,24 @@ class Drawer {
       const auto i = static_cast<std::size_t>(cell);
       const QRectF box(origin + QPointF(board::columnOf(cell) * kCell, board::rowOf(cell) * kCell),
                        QSizeF(kCell, kCell));
-      if (!(inWord[i] ? boldGlyphs_ : letterGlyphs_).add(b.letters[i], box)) {
-        p_.setFont(inWord[i] ? bold_ : letter_);
-        p_.drawText(box, Qt::AlignCenter, text(b.letters[i]));
-      }
+      (inWord[i] ? boldGlyphs_ : letterGlyphs_).add(p_, b.letters[i], box);
     }
     letterGlyphs_.draw(p_);
     boldGlyphs_.draw(p_);
     const Area below = captionArea(paper_, slot);
     const QRectF caption(below.left, below.top, below.width, below.height);
-    drawFitted(caption, text(key ? keyLine(b) : b.word), key ? key_ : word_);
+    // A caption stays within its board's width: a long one is set smaller.
+    drawFitted(p_, caption, text(key ? keyLine(b) : b.word), key ? key_ : word_, Qt::AlignHCenter);
   }
 
   QPainter& p_;
-  const Sheet& sheet_;
+  const Sheet& sheet_;  // the name, level and seed; the boards are dealt as they are drawn
+  const std::vector<std::string>& words_;
   Paper paper_;
   QSizeF page_;
   PageLayout layout_;
   QFont letter_, bold_;
-  LetterGlyphs letterGlyphs_, boldGlyphs_;
+  GlyphBatch letterGlyphs_, boldGlyphs_;
   QFont word_, key_, small_, title_;
   int pages_ = 0;
 };
@@ -259,24 +184,24 @@ Area captionArea(Paper paper, int slot) {
   return {board.left, board.top + board.height + 2, board.width, kCaption - 2};
 }
 
-std::string renderPdf(const Sheet& sheet, Paper paper) {
-  QByteArray bytes;
-  {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(kDotsPerInch);
-    writer.setPageSize(pageSize(paper));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-    writer.setTitle(text(sheet.name) + QStringLiteral(" worksheet"));
-    writer.setCreator(QStringLiteral("vellumora-lists"));
-    QPainter painter(&writer);
-    Drawer drawer(painter, sheet, paper);
-    drawer.newPage = [&writer] { writer.newPage(); };
-    drawer.draw();
-    painter.end();
-  }
-  return bytes.toStdString();
+int boardPages(std::size_t words, Paper paper) {
+  const auto perPage = static_cast<std::size_t>(layoutFor(paper).boardsPerPage());
+  return 2 * static_cast<int>(std::max<std::size_t>(1, (words + perPage - 1) / perPage));
+}
+
+bool writeBoards(PdfTarget& target, const std::string& name, const std::vector<std::string>& words,
+                 int level, std::uint64_t seed, Paper paper,
+                 const std::function<void(int, int)>& progress) {
+  Sheet sheet;
+  sheet.name = name;
+  sheet.level = std::clamp(level, kLowestLevel, kHighestLevel);
+  sheet.seed = seed;
+  PdfPages pages(target, paper, text(name) + QStringLiteral(" worksheet"));
+  Drawer drawer(pages.painter(), sheet, words, paper);
+  drawer.newPage = [&pages] { pages.newPage(); };
+  drawer.progress = progress;
+  drawer.draw();
+  return pages.end();
 }
 
 }  // namespace worksheet

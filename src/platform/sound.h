@@ -1,32 +1,15 @@
 // The click sound: a WAV file played to its end before the caller goes on. The sound output is
-// Qt Multimedia's, in a module of the game's own that is opened the first time a sound plays, so
-// the multimedia libraries and the sound server's are not loaded while the game starts.
+// the sound server's, in a module of the game's own that is opened the first time a sound plays,
+// so the sound server's client library is not loaded while the game starts.
 #pragma once
 
 #include <QString>
-#include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <string>
 
-#include "common/wavefile.h"
+#include "platform/soundoutput.h"
 
 namespace platform {
-
-// What plays decoded samples. The real one lives in the sound module; tests put fakes in its
-// place.
-class SoundOutput {
- public:
-  virtual ~SoundOutput() = default;
-  // Starts playing the samples, which stay valid until stop(); false where there is no audio
-  // output or it cannot play the format.
-  virtual bool start(const wavefile::Format& format, const char* samples, std::size_t size) = 0;
-  // Microseconds of the samples played so far.
-  virtual std::int64_t playedUs() = 0;
-  // False once the output has stopped of itself (an error, the device gone).
-  virtual bool running() = 0;
-  virtual void stop() = 0;
-};
 
 // How long a sound may hold the game: its own length and `slackMs` more for the output to start
 // and drain, and never more than `longestMs` (a click lasts about 0.1 s; a long file is cut off
@@ -49,10 +32,5 @@ void playWaveAndWait(const std::string& fileName, const std::function<SoundOutpu
 SoundOutput* openSoundModule(const QString& path);
 // The output of the sound module beside the executable, opened on first use.
 SoundOutput* moduleSoundOutput();
-
-// The module's file name and the function it exports, which makes its output.
-inline constexpr const char* kSoundModule = "libvellumora_sound.so";
-inline constexpr const char* kSoundModuleEntry = "vellumoraSoundOutput";
-using SoundModuleEntry = SoundOutput* (*)();
 
 }  // namespace platform

@@ -22,8 +22,8 @@ std::string refusedLines(const textlist::Read& read) {
   std::string lines;
   const std::size_t shown = std::min(read.refused.size(), kRefusalsShown);
   for (std::size_t i = 0; i < shown; ++i) lines += "\n" + textlist::describe(read.refused[i]);
-  if (read.refused.size() > shown)
-    lines += "\n... and " + std::to_string(read.refused.size() - shown) + " more.";
+  if (read.refusedLines > shown)
+    lines += "\n... and " + std::to_string(read.refusedLines - shown) + " more.";
   return lines;
 }
 

@@ -10,15 +10,6 @@ namespace textlist {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-std::string_view trimmed(std::string_view line) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!line.empty() && blank(line.front())) line.remove_prefix(1);
-  while (!line.empty() && blank(line.back())) line.remove_suffix(1);
-  return line;
-}
-
 // At most this many characters of a refused line are quoted, so a stray long line (a paragraph, a
 // file that is not a list) keeps the message short.
 constexpr std::size_t kQuoted = 30;
@@ -33,20 +24,6 @@ bool strayByte(const std::string& ch) {
 bool unshowable(const std::string& ch) {
   const auto c = static_cast<unsigned char>(ch[0]);
   return strayByte(ch) || (ch.size() == 1 && (c < 32 || c == 127));
-}
-
-// The line as the message quotes it: its first kQuoted characters, unshowable ones as "?".
-std::string quoted(std::string_view line) {
-  std::string out = "\"";
-  std::size_t count = 0;
-  for (const auto& ch : utf8::characters(line)) {
-    if (++count > kQuoted) {
-      out += "...";
-      break;
-    }
-    out += unshowable(ch) ? "?" : ch;
-  }
-  return out + "\"";
 }
 
 std::string joined(const std::vector<std::string>& characters) {
@@ -71,45 +48,69 @@ std::string joined(const std::vector<std::string>& characters) {
 
 }  // namespace
 
+std::string quotedLine(std::string_view line) {
+  std::string out = "\"";
+  std::size_t count = 0;
+  for (const auto& ch : utf8::characters(line)) {
+    if (++count > kQuoted) {
+      out += "...";
+      break;
+    }
+    out += unshowable(ch) ? "?" : ch;
+  }
+  return out + "\"";
+}
+
 Read readText(std::string_view text) {
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   Read result;
-  std::size_t lineNo = 0;
   std::size_t wordsInText = 0;
   std::size_t firstBeyondFull = 0;  // the line of the first word a list has no room for
-  while (!text.empty()) {
-    const std::size_t end = std::min(text.find('\n'), text.size());
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(std::min(end + 1, text.size()));
-    ++lineNo;
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    line = trimmed(line);
-    if (line.empty()) continue;
-
+  const auto refuse = [&result](Refusal refusal) {
+    if (++result.refusedLines <= kKeptRefusals) result.refused.push_back(std::move(refusal));
+  };
+  forEachLine(text, [&](std::size_t lineNo, std::string_view line) {
     if (++wordsInText > static_cast<std::size_t>(listfile::kMaxWords) && firstBeyondFull == 0)
       firstBeyondFull = lineNo;
-    Refusal refusal;
-    refusal.line = lineNo;
-    refusal.word = std::string(line);
-    refusal.tooLong = utf8::length(line) > listfile::kLongestWord;
-    refusal.unkept = listfile::unkeptCharacters(line);
-    if (refusal.tooLong || !refusal.unkept.empty()) {
-      result.refused.push_back(std::move(refusal));
+    const bool tooLong = utf8::length(line) > listfile::kLongestWord;
+    std::vector<std::string> unkept = listfile::unkeptCharacters(line);
+    if (tooLong || !unkept.empty()) {
+      refuse({.line = lineNo, .word = std::string(line), .tooLong = tooLong, .unkept = unkept});
     } else if (firstBeyondFull == 0) {
       result.words.emplace_back(line);
     }
-  }
+  });
   if (firstBeyondFull > 0) {
     // Reported once, at its line, not once for each of what may be many lines.
     Refusal full;
     full.line = firstBeyondFull;
     full.wordsInText = wordsInText;
+    ++result.refusedLines;
     const auto at =
         std::upper_bound(result.refused.begin(), result.refused.end(), full,
                          [](const Refusal& a, const Refusal& b) { return a.line < b.line; });
-    result.refused.insert(at, full);
+    if (at != result.refused.end() || result.refused.size() < kKeptRefusals)
+      result.refused.insert(at, full);
+    if (result.refused.size() > kKeptRefusals) result.refused.pop_back();
   }
   return result;
+}
+
+std::string encodingProblem(std::string_view text) {
+  constexpr std::string_view kSave = ": save it as UTF-8 text and try again";
+  // A byte-order mark of UTF-16, or the zero bytes of UTF-16 text without one.
+  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") ||
+      text.find('\0') != std::string_view::npos) {
+    return std::string(" is UTF-16 text (what some editors call \"Unicode\"), not UTF-8") +
+           std::string(kSave);
+  }
+  const std::size_t at = utf8::firstInvalid(text);
+  if (at == std::string_view::npos) return {};
+  const auto line =
+      1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  const auto c = static_cast<unsigned char>(text[at]);
+  return " is not UTF-8 text (line " + std::to_string(line) + " holds the byte 0x" + kHex[c >> 4] +
+         kHex[c & 15] + ")" + std::string(kSave);
 }
 
 std::string describe(const Refusal& refusal) {
@@ -118,7 +119,7 @@ std::string describe(const Refusal& refusal) {
     return out + "a list can hold at most " + std::to_string(listfile::kMaxWords) +
            " words, and the text holds " + std::to_string(refusal.wordsInText);
   }
-  out += quoted(refusal.word);
+  out += quotedLine(refusal.word);
   if (refusal.tooLong) {
     out += " is longer than " + std::to_string(listfile::kLongestWord) + " characters";
     if (!refusal.unkept.empty()) out += " and";

@@ -3,6 +3,7 @@
 // dialog) reads text with readText, so all of them keep and refuse the same words.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -19,17 +20,37 @@ struct Refusal {
   std::size_t wordsInText = 0;      // set when the line is the first beyond a full list
 };
 
+// At most this many refused lines are kept with their reasons; the rest are only counted, so a
+// file that is no list at all (a million lines) costs no more than a few.
+constexpr std::size_t kKeptRefusals = 100;
+
 struct Read {
   std::vector<std::string> words;  // in the text's order, duplicates kept
-  std::vector<Refusal> refused;    // in line order; when any, no list may be made
-  bool ok() const { return refused.empty(); }
+  std::vector<Refusal> refused;    // the first kKeptRefusals, in line order
+  std::size_t refusedLines = 0;    // how many lines were refused in all
+  bool ok() const { return refusedLines == 0; }
 };
+
+// Calls line(number, text) for each line that is not blank, counted from 1, with its line end
+// and the spaces and tabs around it removed; a byte-order mark at the start is skipped, and
+// lines end with LF or CR LF.
+template <class Line>
+void forEachLine(std::string_view text, Line line);
+
+// Empty for UTF-8 text; otherwise the end of a sentence that begins with the file's name, saying
+// what the text is and to save it as UTF-8 text.
+std::string encodingProblem(std::string_view text);
 
 // Reads UTF-8 text with or without a byte-order mark, lines ended by LF or CR LF. Blank lines are
 // skipped and spaces and tabs around a word trimmed; every other word is kept as written. Refused:
 // a word longer than listfile::kLongestWord characters, a word holding characters a list file
 // cannot keep, and, once, the first word beyond the most a list can hold.
 Read readText(std::string_view text);
+
+// A line as a message quotes it: in double quotes, its first 30 characters, a control character
+// or a stray byte as "?", so that a stray long line keeps the message short and nothing reaches
+// the terminal that would act on it.
+std::string quotedLine(std::string_view line);
 
 // One sentence for a refused line, beginning with its line number.
 std::string describe(const Refusal& refusal);
@@ -40,5 +61,23 @@ std::string listFileBytes(std::vector<std::string> words);
 
 // The words as UTF-8 text, each ended by LF.
 std::string writeText(const std::vector<std::string>& words);
+
+template <class Line>
+void forEachLine(std::string_view text, Line line) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  std::size_t number = 0;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view one = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    ++number;
+    if (one.ends_with('\r')) one.remove_suffix(1);
+    while (!one.empty() && blank(one.front())) one.remove_prefix(1);
+    while (!one.empty() && blank(one.back())) one.remove_suffix(1);
+    if (!one.empty()) line(number, one);
+  }
+}
 
 }  // namespace textlist

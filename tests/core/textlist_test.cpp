@@ -101,6 +101,42 @@ TEST(TextList, RefusesOnceTheWordsBeyondAFullList) {
   EXPECT_EQ(read.refused[1].line, beyond + 1);
 }
 
+TEST(TextList, SaysOnceThatTextIsNotUtf8) {
+  using namespace std::string_literals;
+  const std::string utf16 =
+      " is UTF-16 text (what some editors call \"Unicode\"), not UTF-8: save it as UTF-8 text "
+      "and try again";
+  const struct {
+    std::string text, says;
+  } cases[] = {
+      {"\xFF\xFE"s + "c\0a\0t\0"s, utf16},
+      {"\xFE\xFF"s + "\0c\0a\0t"s, utf16},
+      {"c\0a\0t\0\n\0"s, utf16},
+      {"CAT\ncaf\xE9\nDOG\n",
+       " is not UTF-8 text (line 2 holds the byte 0xE9): save it as UTF-8 text and try again"},
+      {"\xC0\xAF",
+       " is not UTF-8 text (line 1 holds the byte 0xC0): save it as UTF-8 text and try again"},
+      {"\xED\xA0\x80",
+       " is not UTF-8 text (line 1 holds the byte 0xED): save it as UTF-8 text and try again"},
+      {"\xEF\xBB\xBF"
+       "CAF\xC3\x89\n\xF0\x9F\x98\x80\n",
+       ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(textlist::encodingProblem(c.text), c.says) << c.says;
+}
+
+TEST(TextList, KeepsAFewRefusalsAndCountsTheRest) {
+  std::string text;
+  for (int i = 0; i < 200000; ++i) text += "A B\n";
+  const textlist::Read read = textlist::readText(fullPlusOne(0) + text);
+  EXPECT_FALSE(read.ok());
+  EXPECT_EQ(read.refusedLines, 200001u);
+  ASSERT_EQ(read.refused.size(), textlist::kKeptRefusals);
+  EXPECT_EQ(read.refused[0].wordsInText, listfile::kMaxWords + 1u + 200000u)
+      << "the full list first";
+  EXPECT_EQ(read.refused[1].line, listfile::kMaxWords + 2u);
+}
+
 TEST(TextList, ListFileHoldsTheWordsInTheListBoxOrder) {
   const std::string bytes = textlist::listFileBytes({"dog", "CAT", "Emu", "CAT", "ant"});
   EXPECT_EQ(bytes, listfile::encodeListFile({"ant", "CAT", "CAT", "dog", "Emu"}));

@@ -41,4 +41,22 @@ TEST(Utf8, CharactersAreCodePointsAndAMalformedByteIsOne) {
   EXPECT_EQ(utf8::codePoints("\xC3\xA9\xF0\x9F\x98\x80"), (std::vector<char32_t>{0xE9, 0x1F600}));
 }
 
+TEST(Utf8, FindsTheFirstByteThatIsNotUtf8) {
+  const struct {
+    const char* text;
+    std::size_t at;
+  } cases[] = {
+      {"plain", std::string_view::npos},
+      {"caf\xC3\xA9 \xF0\x9F\x98\x80", std::string_view::npos},
+      {"caf\xE9", 3},           // a Latin-1 byte
+      {"ab\xC3", 2},            // cut short
+      {"\xC1\xA1", 0},          // overlong
+      {"a\xED\xA0\x80", 1},     // a surrogate
+      {"\xF4\x90\x80\x80", 0},  // beyond U+10FFFF
+  };
+  for (const auto& c : cases) EXPECT_EQ(utf8::firstInvalid(c.text), c.at) << c.text;
+  EXPECT_EQ(utf8::composed("e\xCC\x81"), "\xC3\xA9");
+  EXPECT_EQ(utf8::composed("caf\xE9"), "caf\xE9") << "malformed text is left alone";
+}
+
 }  // namespace

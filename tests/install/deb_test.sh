@@ -32,17 +32,20 @@ cmake --install "$build" --prefix "$tmp/usr" >/dev/null
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort >"$tmp/packaged"
 diff "$tmp/installed" "$tmp/packaged" >&2 || fail "the package's files differ from the install"
 
-# Depends: the libraries the programs call, found by dpkg-shlibdeps, and the forms' font; none
-# that only Qt Multimedia's interface names.
+# Depends: the libraries the programs call, found by dpkg-shlibdeps, and the forms' font.
 depends=$(dpkg-deb -f "$deb" Depends)
-has() { [[ ", $depends," == *", $1 "* || ", $depends," == *", $1,"* ]]; }
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
-  fonts-liberation2; do
-  has "$package" || fail "Depends lacks $package: $depends"
+named() { [[ ", $depends," == *", $1 "* || ", $depends," == *", $1,"* ]]; }
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2; do
+  named "$package" || fail "Depends lacks $package: $depends"
 done
-for package in libqt6network6 libglx0 libopengl0; do
-  has "$package" && fail "Depends names $package, which no program calls: $depends"
+# Nothing the game does not use: the click sound needs libpulse alone.
+for package in libqt6multimedia6 libqt6network6 libglx0 libopengl0; do
+  named "$package" && fail "Depends names $package, which nothing uses: $depends"
 done
+# The sound library is recommended: without it the game starts and plays silently.
+named libpulse0 && fail "Depends names libpulse0, which only the click needs: $depends"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ ", $recommends," == *", libpulse0 "* ]] || fail "Recommends lacks libpulse0: $recommends"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
 
 # Every program and module: relocations read-only and bound at start, the stack protected; the

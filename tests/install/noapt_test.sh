@@ -14,8 +14,8 @@ for script in play check; do
   if PATH=$tmp/bin "$source/$script" >"$tmp/out" 2>&1; then
     echo "FAIL: ./$script went on without apt-get"; failures=$((failures + 1)); continue
   fi
-  for needed in "no apt-get" "Qt 6.4 or newer: Widgets, Multimedia" CMake GoogleTest \
-    "Google Benchmark" fonts; do
+  for needed in "no apt-get" "Qt 6.4 or newer: Widgets and Svg" "PulseAudio client library" \
+    CMake GoogleTest "Google Benchmark" fonts; do
     grep -qF "$needed" "$tmp/out" || {
       echo "FAIL: ./$script does not say \"$needed\":"; cat "$tmp/out"; failures=$((failures + 1))
     }

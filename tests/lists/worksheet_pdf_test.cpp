@@ -1,12 +1,12 @@
 // The worksheet PDF as a reader sees it, read back with poppler's pdftotext: every board, its
 // word and its key, a key that leads to the word, and the same text for the same seed.
-#include <cstdio>
 #include <map>
 #include <regex>
 
 #include "common/utf8.h"
 #include "folder.h"
 #include "lists/worksheetpdf.h"
+#include "pdftext.h"
 #include "wordlists/listfile.h"
 #include "wordlists/textlist.h"
 
@@ -17,38 +17,6 @@ using Words = std::vector<std::string>;
 // Eight words: two pages of boards, then two of answer key.
 const Words kWords = {"wren",     "OWL",     "HERON", "KESTREL",
                       "NIGHTJAR", "SWALLOW", "KITE",  "OYSTERCATCHE"};
-
-std::string command(const std::string& line) {
-  std::string text;
-  if (FILE* pipe = ::popen(line.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
-    ::pclose(pipe);
-  }
-  return text;
-}
-
-// The text of a page, or of the area of it, at 72 dots an inch: one dot a point.
-std::string pdfText(const std::string& pdf, int page = 0, const worksheet::Area* area = nullptr) {
-  std::string line = std::string(VELLUMORA_PDFTOTEXT) + " -layout -r 72";
-  if (page > 0) line += " -f " + std::to_string(page) + " -l " + std::to_string(page);
-  if (area) {
-    char crop[96];
-    std::snprintf(crop, sizeof crop, " -x %d -y %d -W %d -H %d", static_cast<int>(area->left) + 1,
-                  static_cast<int>(area->top) + 1, static_cast<int>(area->width) - 2,
-                  static_cast<int>(area->height) - 2);
-    line += crop;
-  }
-  return command(line + " '" + pdf + "' -");
-}
-
-std::string withoutBlanks(const std::string& text) {
-  std::string out;
-  for (const char c : text)
-    if (c != ' ' && c != '\t') out += c;
-  return out;
-}
 
 // The letters of a board as pdftotext reads them: 12 rows of 15.
 std::vector<std::string> gridOf(const std::string& text) {
@@ -66,7 +34,8 @@ class WorksheetPdf : public ListsTest {
     ASSERT_EQ(run({"import", path("Birds.txt"), "--dir", folder.string()}), 0) << err;
   }
   std::string sheet(const std::string& name, std::vector<std::string> options) {
-    std::vector<std::string> args = {"worksheet", path("Birds.vlm"), "-o", path(name)};
+    std::vector<std::string> args = {"worksheet", path("Birds.vlm"), "-o",
+                                     path(name),  "--layout",        "boards"};
     args.insert(args.end(), options.begin(), options.end());
     EXPECT_EQ(run(args), 0) << err;
     return path(name);

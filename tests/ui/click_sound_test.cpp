@@ -1,16 +1,22 @@
 // The click sound: what reaches the audio output, how long the game waits for it, the default
-// sound for a file that cannot be played, and the sound module opened only when first used.
+// sound for a file that cannot be played, the sound module opened only when first used, and the
+// click played on a real sound server.
 #include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "fixture.h"
+#include "nullsink.h"
 #include "platform/sound.h"
 
 namespace {
@@ -77,13 +83,16 @@ class ClickSound : public WindowTest {
  protected:
   // Plays a file and says how long the call took, in milliseconds.
   qint64 play(const std::string& name, platform::SoundBound bound = {}) {
+    return play(name, &output, bound);
+  }
+  qint64 play(const std::string& name, platform::SoundOutput* to, platform::SoundBound bound = {}) {
     QElapsedTimer clock;
     clock.start();
     platform::playWaveAndWait(
         name,
-        [this] {
+        [this, to] {
           ++outputsAsked;
-          return &output;
+          return to;
         },
         [this] { ++beeps; }, bound);
     return clock.elapsed();
@@ -173,19 +182,76 @@ bool mapped(const char* library) {
   return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
 }
 
-TEST_F(ClickSound, TheMultimediaLibrariesLoadWithTheSoundModuleOnly) {
+TEST_F(ClickSound, TheSoundLibraryLoadsWithTheSoundModuleOnly) {
   program->start();
-  EXPECT_FALSE(mapped("libQt6Multimedia"));
+  EXPECT_FALSE(mapped("libpulse"));
   EXPECT_EQ(platform::openSoundModule(QStringLiteral("no-such-module.so")), nullptr);
   platform::SoundOutput* real = platform::openSoundModule(QStringLiteral(VELLUMORA_SOUND_MODULE));
   ASSERT_NE(real, nullptr);
-  EXPECT_TRUE(mapped("libQt6Multimedia"));
-  // The real output plays the click here too, or says there is no audio output.
+  EXPECT_TRUE(mapped("libpulse"));
+  // Where no sound server answers, nothing plays and nothing is waited for.
+  ASSERT_EQ(setenv("PULSE_SERVER", (folder / "no-server").c_str(), 1), 0);
   copyData("click.wav");
-  bool beeped = false;
-  platform::playWaveAndWait(
-      "click.wav", [real] { return real; }, [&] { beeped = true; });
-  EXPECT_FALSE(beeped);
+  EXPECT_LT(play("click.wav", real), 50);
+  EXPECT_EQ(beeps, 0);
+}
+
+// The delivered click on a real sound server: every sample reaches its output, and the game goes
+// on once the sound has been played there.
+TEST_F(ClickSound, TheClickPlaysOnARealSoundServer) {
+  NullSink server("vellumora-click-test");
+  ASSERT_TRUE(server.ready()) << "pulseaudio did not start; scripts/deps.sh installs it";
+  ASSERT_EQ(setenv("PULSE_SERVER", server.server().c_str(), 1), 0);
+  // What the server's output plays, recorded in the click's own format.
+  const std::filesystem::path heard = folder / "heard.raw";
+  QProcess recorder;
+  recorder.start(QStringLiteral("parec"),
+                 {QStringLiteral("--device=null.monitor"), QStringLiteral("--format=s16le"),
+                  QStringLiteral("--rate=22050"), QStringLiteral("--channels=1"),
+                  QStringLiteral("--latency-msec=100"), QStringLiteral("--raw"),
+                  QString::fromStdString(heard.string())});
+  ASSERT_TRUE(recorder.waitForStarted());
+  const auto recording = [&] {
+    QProcess list;
+    list.start(QStringLiteral("pactl"),
+               {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")});
+    return list.waitForFinished() && !list.readAllStandardOutput().trimmed().isEmpty();
+  };
+  ASSERT_TRUE(QTest::qWaitFor(recording, 10000));
+
+  platform::SoundOutput* real = platform::openSoundModule(QStringLiteral(VELLUMORA_SOUND_MODULE));
+  ASSERT_NE(real, nullptr);
+  copyData("click.wav");
+  const std::string click = readFile("click.wav");
+  const std::string_view samples = std::string_view(click).substr(click.size() - 3968);
+  for (int time = 0; time < 2; ++time) {
+    const qint64 waited = play("click.wav", real);
+    EXPECT_EQ(beeps, 0);
+    EXPECT_GE(waited, 90) << "the click has been played before the game goes on";
+    EXPECT_LT(waited, 1090) << "and its end is seen within the bound";
+  }
+  // Both clicks reach the output: the recording holds their energy, as near as resampling keeps
+  // it (the server plays at its own rate) and a recorder on a busy machine loses none of it.
+  // Samples in another byte order would hold ten times as much.
+  const auto energy = [](std::string_view bytes) {
+    double sum = 0;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+      const auto sample = static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[i]) |
+                                                    static_cast<std::uint8_t>(bytes[i + 1]) << 8);
+      sum += static_cast<double>(sample) * sample;
+    }
+    return sum;
+  };
+  const double played = 2 * energy(samples);
+  double recorded = 0;
+  const auto heardAll = [&] {
+    recorded = energy(readFile("heard.raw"));
+    return recorded > 0.6 * played;
+  };
+  EXPECT_TRUE(QTest::qWaitFor(heardAll, 5000)) << recorded << " of " << played;
+  EXPECT_LT(recorded, 1.5 * played);
+  recorder.terminate();
+  recorder.waitForFinished();
 }
 
 }  // namespace

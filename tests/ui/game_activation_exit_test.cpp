@@ -45,6 +45,21 @@ TEST_F(Lifecycle, EachActivationWithTheFlagRestartsTheListAndKeepsTheScore) {
   }
 }
 
+TEST_F(Lifecycle, EachActivationWithTheFlagAppliesThePlayersColoursAsTheFileHoldsThem) {
+  writeFile("color.cfg", "\"255\"\r\n\"65280\"\r\n");
+  play::startList(*program, {"ant"});
+  EXPECT_EQ(form().backColour(), 65280);
+  for (int i = 0; i < board::kCells; ++i) ASSERT_EQ(form()->Label1(i).foreColour(), 255) << i;
+  EXPECT_EQ(program->formfont->color2.caption(), "255");
+
+  // Colours changed in the file apply when the next list starts.
+  writeFile("color.cfg", "\"16711680\"\r\n\"65535\"\r\n");
+  program->formwordlist.show();
+  play::pressOk(*program, program->formwordlist);
+  EXPECT_EQ(form().backColour(), 65535);
+  for (int i = 0; i < board::kCells; ++i) ASSERT_EQ(form()->Label1(i).foreColour(), 16711680) << i;
+}
+
 TEST_F(Lifecycle, AnEmptyListDealsABoardWithoutAWord) {
   play::startList(*program, {});
   EXPECT_EQ(form()->lettersfound.caption(), "0");

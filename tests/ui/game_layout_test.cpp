@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "floorwindow.h"
 #include "game/pictures.h"
 #include "game_play.h"
 #include "platform/canvas.h"
@@ -267,6 +268,22 @@ TEST_F(MainWindowLayout, DirectionPicturesPointTheirWay) {
     EXPECT_GT(centre.blue(), 200) << size;
     EXPECT_LT(centre.red(), 60) << size;
   }
+}
+
+// The start-up benchmarks judge the game against a plain Qt window that must do the same visible
+// work: were the two to differ, the figures would compare unlike things.
+TEST_F(MainWindowLayout, TheStartUpBenchmarksFloorShowsWhatTheWindowFirstShows) {
+  const QImage game = form().window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QWidget floor;
+  buildFloor(floor);
+  floor.show();
+  const QImage plain = floor.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(plain.size(), game.size());
+  int differing = 0;
+  for (int y = 0; y < game.height(); ++y) {
+    for (int x = 0; x < game.width(); ++x) differing += game.pixel(x, y) != plain.pixel(x, y);
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(MainWindowLayout, ShowsTheMenuBarOverTheClientArea) {

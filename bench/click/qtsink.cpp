@@ -1,5 +1,9 @@
-// The sound module: decoded samples played through a Qt Multimedia audio sink. The game opens
-// this module the first time it plays a sound.
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A sound module the click benchmark compares: decoded samples played through a Qt Multimedia
+// audio sink, with Qt's own buffer or, where VELLUMORA_SINK_BUFFER_MS is defined, a buffer of
+// that many milliseconds.
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -7,7 +11,7 @@
 #include <QMediaDevices>
 #include <memory>
 
-#include "platform/sound.h"
+#include "platform/soundoutput.h"
 
 namespace {
 
@@ -39,11 +43,16 @@ class SinkOutput final : public platform::SoundOutput {
     source_ = std::make_unique<QBuffer>(&samples_);
     source_->open(QIODevice::ReadOnly);
     sink_ = std::make_unique<QAudioSink>(device, audio);
+#ifdef VELLUMORA_SINK_BUFFER_MS
+    sink_->setBufferSize(audio.bytesForDuration(VELLUMORA_SINK_BUFFER_MS * 1000));
+#endif
     sink_->start(source_.get());
     return running();
   }
 
-  std::int64_t playedUs() override { return sink_ ? sink_->processedUSecs() : 0; }
+  std::int64_t playedUs() override {
+    return sink_ ? sink_->processedUSecs() : 0;
+  }
 
   bool running() override {
     return sink_ && sink_->error() == QAudio::NoError && sink_->state() != QAudio::StoppedState;

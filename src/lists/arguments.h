@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the companion command's subcommands share: their arguments, how they say they were used
+// wrongly or refuse input, and reading a list file.
+#pragma once
+
+#include <charconv>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/atomicfile.h"
+#include "lists/command.h"
+#include "wordlists/textlist.h"
+
+namespace lists {
+
+inline constexpr const char* kProgram = "vellumora-lists";
+
+// The arguments after the command's name: positional ones, options with a value, and switches.
+struct Arguments {
+  std::vector<std::string> positional;
+  std::map<std::string, std::string> values;
+  std::set<std::string> switches;
+  std::string problem;  // set on wrong use
+  std::optional<std::string> value(const std::string& option) const {
+    const auto at = values.find(option);
+    if (at == values.end()) return std::nullopt;
+    return at->second;
+  }
+};
+
+Arguments parse(const std::vector<std::string>& args, const std::set<std::string>& valued,
+                const std::set<std::string>& switches);
+
+int wrongUse(std::ostream& err, const std::string& problem);
+int refused(std::ostream& err, const std::string& problem);
+std::string quoted(const std::string& s);
+
+// Says that a file atomicfile::read refused cannot be read, and why, as read() told it.
+std::string unreadable(const std::string& path, atomicfile::Unreadable why);
+
+// A list file's words, or nullopt with the reason said on err.
+std::optional<std::vector<std::string>> readList(const std::string& path, std::ostream& err);
+
+// Whether anything stands under the name, a link to nothing included; a name that cannot be
+// looked at counts as taken.
+bool taken(const std::string& path);
+
+// Whether writing `output` would replace the list being read.
+bool replacesTheList(const std::string& output, const std::string& list);
+
+// Reports refused lines (or notes), each after `prefix`: the first ones given, at most kListed,
+// then how many more there were in all, so a file that is no list at all does not flood the
+// terminal.
+constexpr std::size_t kListed = 20;
+void listLines(std::ostream& err, const std::string& prefix, const std::vector<std::string>& lines,
+               std::size_t count, const char* more);
+
+// Reports the lines of a text that a list file cannot keep, as listLines does.
+void listRefusals(std::ostream& err, const std::string& path, const textlist::Read& read);
+
+template <class Number>
+std::optional<Number> wholeNumber(const std::string& text) {
+  Number value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+int makeWorksheet(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                  const Environment& env);
+
+}  // namespace lists

@@ -1,0 +1,380 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// vellumora-lists worksheet: finds and reads the list, checks the options, and writes the sheet
+// and its key page by page as they are drawn.
+#include <algorithm>
+#include <filesystem>
+
+#include "lists/arguments.h"
+#include "lists/puzzlepdf.h"
+#include "lists/puzzlesheet.h"
+#include "lists/worksheet.h"
+#include "lists/worksheetpdf.h"
+#include "wordlists/listname.h"
+#include "wordlists/textlist.h"
+
+namespace lists {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kStandardOutput = "-";
+
+// One line on a terminal, rewritten as the work goes on, once the run has taken a second.
+class Progress {
+ public:
+  Progress(std::ostream& err, const Environment& env)
+      : err_(err), clock_(env.seconds), on_(env.errIsTerminal && env.seconds) {
+    if (on_) start_ = last_ = clock_();
+  }
+  Progress(const Progress&) = delete;
+  Progress& operator=(const Progress&) = delete;
+  ~Progress() {
+    if (shown_) err_ << "\r\x1b[K" << std::flush;
+  }
+
+  void show(const char* what, std::size_t done, std::size_t total) {
+    if (!on_) return;
+    const double now = clock_();
+    if (now - start_ < 1.0 || (shown_ && now - last_ < 0.1)) return;
+    last_ = now;
+    shown_ = true;
+    err_ << '\r' << kProgram << ": " << what << ' ' << done << " of " << total << "\x1b[K"
+         << std::flush;
+  }
+
+ private:
+  std::ostream& err_;
+  std::function<double()> clock_;
+  bool on_;
+  bool shown_ = false;
+  double start_ = 0;
+  double last_ = 0;
+};
+
+bool endsWithNoCase(const std::string& text, std::string_view end) {
+  if (text.size() < end.size()) return false;
+  return std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
+                    [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+struct Input {
+  std::string path;
+  bool listFile = false;
+  std::string name;  // for the title and the footer
+};
+
+// A file of that name, or else a list of that name in the play folder.
+std::optional<Input> findInput(const std::string& given, const Environment& env,
+                               std::ostream& err) {
+  if (taken(given)) {
+    return Input{given, endsWithNoCase(given, listname::kExtension),
+                 fs::path(given).stem().string()};
+  }
+  const std::string folder = playFolder(env);
+  if (given.find('/') == std::string::npos && !given.empty() && !folder.empty()) {
+    const std::string file = endsWithNoCase(given, listname::kExtension)
+                                 ? given
+                                 : given + std::string(listname::kExtension);
+    const std::string inFolder = (fs::path(folder) / file).string();
+    if (taken(inFolder)) return Input{inFolder, true, fs::path(file).stem().string()};
+    refused(err, "cannot read " + given + ": there is no such file, and the play folder " + folder +
+                     " holds no list of that name");
+    return std::nullopt;
+  }
+  refused(err, unreadable(given, atomicfile::Unreadable::Missing));
+  return std::nullopt;
+}
+
+std::optional<std::string> readText(const std::string& path, std::ostream& err) {
+  atomicfile::Unreadable why{};
+  auto bytes = atomicfile::read(path, why);
+  if (!bytes) {
+    refused(err, unreadable(path, why));
+    return std::nullopt;
+  }
+  if (const std::string problem = textlist::encodingProblem(*bytes); !problem.empty()) {
+    refused(err, path + problem);
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+// SHEET.pdf gives SHEET-key.pdf.
+std::string keyPathFor(const std::string& sheet) {
+  constexpr std::string_view kPdf = ".pdf";
+  if (endsWithNoCase(sheet, kPdf) && sheet.size() > kPdf.size())
+    return sheet.substr(0, sheet.size() - kPdf.size()) + "-key" +
+           sheet.substr(sheet.size() - kPdf.size());
+  return sheet + "-key.pdf";
+}
+
+std::unique_ptr<worksheet::PdfTarget> targetFor(const std::string& path, std::ostream& out) {
+  return path == kStandardOutput ? worksheet::streamTarget(out) : worksheet::fileTarget(path);
+}
+
+std::string pagesText(std::size_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+std::optional<puzzle::Size> parseSize(const std::string& text) {
+  const std::size_t x = text.find_first_of("xX");
+  const auto columns = wholeNumber<int>(text.substr(0, x));
+  const auto rows = x == std::string::npos ? columns : wholeNumber<int>(text.substr(x + 1));
+  if (!columns || !rows) return std::nullopt;
+  const auto fits = [](int n) { return n >= puzzle::kSmallestSide && n <= puzzle::kLargestSide; };
+  if (!fits(*columns) || !fits(*rows)) return std::nullopt;
+  return puzzle::Size{*columns, *rows};
+}
+
+struct Common {
+  std::string sheet;  // -o
+  std::uint64_t seed = 0;
+  worksheet::Paper paper = worksheet::Paper::A4;
+  std::string given;  // the list as named on the command line
+  Input input;        // found once every option has been checked
+
+  // Finds the list: kDone, or the exit status with the reason said on err, where there is none
+  // or -o would write over it.
+  int find(const Environment& env, std::ostream& err) {
+    const auto found = findInput(given, env, err);
+    if (!found) return kRefused;
+    input = *found;
+    if (sheet != kStandardOutput && replacesTheList(sheet, input.path))
+      return wrongUse(err, "-o names the list itself; the list is kept");
+    return kDone;
+  }
+};
+
+int boardsSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& err,
+                const Environment& env) {
+  for (const char* option : {"--size", "--directions", "--words", "--title", "--bank", "--key"}) {
+    if (a.value(option))
+      return wrongUse(err, std::string(option) + " is for puzzles, not --layout boards");
+  }
+  for (const char* option : {"--large-print", "--no-key"}) {
+    if (a.switches.contains(option))
+      return wrongUse(err, std::string(option) + " is for puzzles, not --layout boards");
+  }
+  int level = worksheet::kHighestLevel;
+  if (const auto given = a.value("--level")) {
+    const auto n = wholeNumber<int>(*given);
+    if (!n || *n < worksheet::kLowestLevel || *n > worksheet::kHighestLevel)
+      return wrongUse(err, "--level takes 1, 2, 3 or 4");
+    level = *n;
+  }
+  if (const int found = c.find(env, err); found != kDone) return found;
+
+  std::vector<std::string> words;
+  if (c.input.listFile) {
+    auto read = readList(c.input.path, err);
+    if (!read) return kRefused;
+    words = std::move(*read);
+  } else {
+    const auto text = readText(c.input.path, err);
+    if (!text) return kRefused;
+    textlist::Read read = textlist::readText(*text);
+    if (!read.ok()) {
+      listRefusals(err, c.input.path, read);
+      return refused(err, "nothing was written");
+    }
+    words = std::move(read.words);
+  }
+  if (words.empty()) return refused(err, c.input.path + " holds no words");
+
+  const auto target = targetFor(c.sheet, out);
+  const auto pages = static_cast<std::size_t>(worksheet::boardPages(words.size(), c.paper));
+  Progress progress(err, env);
+  const bool drawn = target->open() &&
+                     worksheet::writeBoards(
+                         *target, c.input.name, words, level, c.seed, c.paper, [&](int page, int) {
+                           progress.show("drawing page", static_cast<std::size_t>(page), pages);
+                         });
+  if (!drawn || !target->commit()) return refused(err, "cannot write " + c.sheet);
+  const std::string said = pagesText(words.size(), "board", "boards") + ", level " +
+                           std::to_string(level) + ", seed " + std::to_string(c.seed) + "\n";
+  if (c.sheet == kStandardOutput) {
+    err << "Wrote the sheet to standard output: " << said;
+  } else {
+    out << "Wrote " << c.sheet << ": " << said;
+  }
+  return kDone;
+}
+
+int puzzleSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& err,
+                const Environment& env) {
+  if (a.value("--level"))
+    return wrongUse(err, "--level is for --layout boards; puzzles take --directions");
+  const bool largePrint = a.switches.contains("--large-print");
+  worksheet::PuzzleLook look{.paper = c.paper,
+                             .size = largePrint ? puzzle::Size{12, 12} : puzzle::Size{15, 15},
+                             .largePrint = largePrint};
+  if (const auto given = a.value("--size")) {
+    const auto size = parseSize(*given);
+    if (!size) return wrongUse(err, "--size takes COLSxROWS, each from 6 to 30, as in 15x15");
+    look.size = *size;
+  }
+  puzzle::Directions directions = puzzle::kMedium;
+  if (const auto given = a.value("--directions")) {
+    const auto parsed = puzzle::parseDirections(*given);
+    if (!parsed) {
+      return wrongUse(err,
+                      "--directions takes a comma list of right, down, diagonal and backwards, "
+                      "or one of easy, medium and hard");
+    }
+    directions = *parsed;
+  }
+  if (const auto given = a.value("--bank")) {
+    if (*given == "list") {
+      look.bank = puzzlesheet::Bank::List;
+    } else if (*given == "none") {
+      look.bank = puzzlesheet::Bank::None;
+    } else if (*given != "sorted") {
+      return wrongUse(err, "--bank takes sorted, list or none");
+    }
+  }
+  const std::string paperName = c.paper == worksheet::Paper::A4 ? "A4" : "Letter";
+  const int pageHolds = worksheet::wordsPerPage(look);
+  if (pageHolds == 0) {
+    return wrongUse(
+        err, "a " + std::to_string(look.size.columns) + " x " + std::to_string(look.size.rows) +
+                 " grid does not fit on " + paperName +
+                 (largePrint ? " paper in large print" : " paper") + "; the widest is " +
+                 std::to_string(worksheet::widestGrid(c.paper, largePrint)) + " across");
+  }
+  puzzlesheet::Options options{
+      .size = look.size,
+      .directions = directions,
+      .wordsPerPuzzle = puzzlesheet::defaultWordsPerPuzzle(look.size, pageHolds),
+      .seed = c.seed};
+  if (const auto given = a.value("--words")) {
+    const auto n = wholeNumber<int>(*given);
+    if (!n || *n < 1 || *n > pageHolds) {
+      return wrongUse(err, "--words takes 1 to " + std::to_string(pageHolds) + " for a " +
+                               std::to_string(look.size.columns) + " x " +
+                               std::to_string(look.size.rows) + " grid on " + paperName);
+    }
+    options.wordsPerPuzzle = *n;
+    options.asked = true;
+  }
+
+  std::optional<std::string> keyPath;
+  if (a.switches.contains("--no-key")) {
+    if (a.value("--key")) return wrongUse(err, "--key and --no-key cannot both be given");
+  } else if (const auto given = a.value("--key")) {
+    if (given->empty()) return wrongUse(err, "--key needs a file name");
+    keyPath = *given;
+  } else if (c.sheet == kStandardOutput) {
+    return wrongUse(err,
+                    "-o - writes the sheet to standard output: give the key a file with --key "
+                    "KEY.pdf, or leave it out with --no-key");
+  } else {
+    keyPath = keyPathFor(c.sheet);
+  }
+  if (keyPath) {
+    if (*keyPath == kStandardOutput && c.sheet == kStandardOutput)
+      return wrongUse(err, "the sheet and the key cannot both go to standard output");
+    if (*keyPath == c.sheet || replacesTheList(*keyPath, c.sheet))
+      return wrongUse(err, "--key names the sheet itself");
+  }
+  if (const int found = c.find(env, err); found != kDone) return found;
+  if (keyPath && replacesTheList(*keyPath, c.input.path))
+    return wrongUse(err, "--key names the list itself; the list is kept");
+
+  puzzlesheet::Words read;
+  if (c.input.listFile) {
+    const auto words = readList(c.input.path, err);
+    if (!words) return kRefused;
+    read = puzzlesheet::fromList(*words);
+  } else {
+    const auto text = readText(c.input.path, err);
+    if (!text) return kRefused;
+    read = puzzlesheet::fromText(*text);
+  }
+  const std::string prefix = c.input.path + ": ";
+  if (read.refused.count > 0) {
+    listLines(err, prefix, read.refused.kept, read.refused.count, "lines are refused");
+    return refused(err, "nothing was written");
+  }
+  listLines(err, prefix, read.notes.kept, read.notes.count, "words are given twice");
+  if (read.words.empty()) return refused(err, c.input.path + " holds no words");
+
+  Progress progress(err, env);
+  const puzzlesheet::Plan plan = puzzlesheet::plan(
+      read.words, options,
+      [&](std::size_t done, std::size_t all) { progress.show("hiding words", done, all); });
+  if (!plan.problem.empty()) return refused(err, plan.problem + "; nothing was written");
+
+  const auto sheetTarget = targetFor(c.sheet, out);
+  const auto keyTarget = keyPath ? targetFor(*keyPath, out) : nullptr;
+  if (!sheetTarget->open()) return refused(err, "cannot write " + c.sheet);
+  if (keyTarget && !keyTarget->open()) return refused(err, "cannot write " + *keyPath);
+  const worksheet::PuzzleTexts texts{.name = c.input.name,
+                                     .title = a.value("--title").value_or(c.input.name),
+                                     .directions = directions,
+                                     .seed = c.seed};
+  const std::size_t puzzles = plan.parts.size();
+  bool written = false;
+  {
+    worksheet::PuzzleWriter writer(*sheetTarget, keyTarget.get(), look, texts,
+                                   static_cast<int>(puzzles));
+    for (std::size_t i = 0; i < puzzles; ++i) {
+      writer.add(puzzlesheet::hide(read.words, plan.parts[i], options));
+      progress.show("drawing page", i + 1, puzzles);
+    }
+    written = writer.finish();
+  }
+  if (!written || !sheetTarget->commit()) return refused(err, "cannot write " + c.sheet);
+  if (keyTarget && !keyTarget->commit()) return refused(err, "cannot write " + *keyPath);
+
+  const auto named = [&](const std::string& path) {
+    return path == kStandardOutput ? std::string("standard output") : path;
+  };
+  std::string said = "Wrote " + named(c.sheet) + " (" + pagesText(puzzles, "page", "pages") + ")";
+  if (keyPath) said += " and " + named(*keyPath) + " (" + pagesText(puzzles, "page", "pages") + ")";
+  said += ": " + pagesText(puzzles, "puzzle", "puzzles") + " of " +
+          pagesText(read.words.size(), "word", "words") + ", " + std::to_string(look.size.columns) +
+          " x " + std::to_string(look.size.rows) + ", " + puzzlesheet::directionsName(directions) +
+          ", seed " + std::to_string(c.seed) + "\n";
+  (c.sheet == kStandardOutput || keyPath == kStandardOutput ? err : out) << said;
+  return kDone;
+}
+
+}  // namespace
+
+int makeWorksheet(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                  const Environment& env) {
+  const Arguments a = parse(args,
+                            {"-o", "--layout", "--level", "--seed", "--paper", "--size",
+                             "--directions", "--words", "--title", "--bank", "--key"},
+                            {"--large-print", "--no-key"});
+  if (!a.problem.empty()) return wrongUse(err, a.problem);
+  if (a.positional.size() != 1) return wrongUse(err, "worksheet takes one list");
+  Common c;
+  const auto output = a.value("-o");
+  if (!output || output->empty()) return wrongUse(err, "worksheet needs -o SHEET.pdf");
+  c.sheet = *output;
+
+  const std::string layout = a.value("--layout").value_or("puzzle");
+  if (layout != "puzzle" && layout != "boards")
+    return wrongUse(err, "--layout takes puzzle or boards");
+  c.seed = env.clockSeed;
+  if (const auto given = a.value("--seed")) {
+    const auto n = wholeNumber<std::uint64_t>(*given);
+    if (!n) return wrongUse(err, "--seed takes a whole number from 0 to 18446744073709551615");
+    c.seed = *n;
+  }
+  if (const auto given = a.value("--paper")) {
+    if (*given == "letter") {
+      c.paper = worksheet::Paper::Letter;
+    } else if (*given != "a4") {
+      return wrongUse(err, "--paper takes a4 or letter");
+    }
+  }
+
+  c.given = a.positional[0];
+  return layout == "boards" ? boardsSheet(a, c, out, err, env) : puzzleSheet(a, c, out, err, env);
+}
+
+}  // namespace lists

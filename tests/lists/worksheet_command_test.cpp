@@ -1,0 +1,233 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// vellumora-lists worksheet as a teacher runs it: the lists it takes, what it refuses, where its
+// files go, standard output, and its progress on a terminal.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "folder.h"
+#include "wordlists/textlist.h"
+
+namespace {
+
+using Words = std::vector<std::string>;
+using namespace std::string_literals;
+
+class WorksheetCommand : public ListsTest {
+ protected:
+  std::size_t lines(const std::string& text) const {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+  }
+  std::size_t files() const {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+  }
+};
+
+TEST_F(WorksheetCommand, TakesAListFileAListsNameOrPlainText) {
+  write("Birds.txt", "wren\nOWL\nheron\n");
+  env.xdgDataHome = path("data");
+  ASSERT_EQ(run({"import", path("Birds.txt")}), 0) << err;
+
+  EXPECT_EQ(run({"worksheet", "Birds", "-o", path("a.pdf"), "--seed", "1"}), 0) << err;
+  EXPECT_NE(out.find("1 puzzle of 3 words"), std::string::npos) << out;
+  EXPECT_EQ(run({"worksheet", path("data/vellumora/Birds.vlm"), "-o", path("b.pdf")}), 0) << err;
+  write("Café.txt", "crème brûlée\nsoufflé\nnaïve\n");
+  EXPECT_EQ(run({"worksheet", path("Café.txt"), "-o", path("c.pdf")}), 0) << err;
+  EXPECT_TRUE(exists("a.pdf") && exists("a-key.pdf") && exists("b-key.pdf") && exists("c-key.pdf"));
+
+  EXPECT_EQ(run({"worksheet", "Nothing", "-o", path("n.pdf")}), 1);
+  EXPECT_EQ(err,
+            "vellumora-lists: cannot read Nothing: there is no such file, and the play folder " +
+                path("data/vellumora") + " holds no list of that name\n");
+}
+
+TEST_F(WorksheetCommand, RefusesTextThatIsNotUtf8InOneLine) {
+  write("Unicode.txt", "\xFF\xFE"s + "c\0a\0t\0\n\0d\0o\0g\0\n\0"s);
+  write("Latin1.txt", "CAT\ncaf\xE9\n");
+  for (const char* name : {"Unicode.txt", "Latin1.txt"}) {
+    for (const char* layout : {"puzzle", "boards"}) {
+      EXPECT_EQ(run({"worksheet", path(name), "-o", path("s.pdf"), "--layout", layout}), 1);
+      EXPECT_EQ(lines(err), 1u) << err;
+      EXPECT_NE(err.find("save it as UTF-8 text"), std::string::npos) << err;
+    }
+    EXPECT_EQ(run({"import", path(name), "--dir", folder.string()}), 1);
+    EXPECT_EQ(lines(err), 1u) << err;
+    EXPECT_NE(err.find(path(name) + " is "), std::string::npos) << err;
+  }
+  EXPECT_FALSE(exists("s.pdf") || exists("s-key.pdf"));
+}
+
+TEST_F(WorksheetCommand, WordsThatCannotAllBeHiddenAreNamedAndNothingIsWritten) {
+  const struct {
+    Words words;
+    std::vector<std::string> options;
+    std::string says;
+  } cases[] = {
+      {{"CAT", "HIPPOPOTAMUSES"},
+       {"--size", "10x10"},
+       "\"HIPPOPOTAMUSES\" (line 2) does not fit in a 10 x 10 grid with the other words; a 14 x 14 "
+       "grid takes them all (--size 14x14)"},
+      {{"BANANA", "ANA"}, {}, "\"ANA\" (line 2) reads twice inside \"BANANA\" (line 1)"},
+      {{"OWL", "", "1999", "a"},
+       {},
+       "line 3: \"1999\" has no letters to hide\n" + path("w.txt") +
+           ": line 4: \"a\" has one letter; a word to find needs two or more\n"
+           "vellumora-lists: nothing was written\n"},
+  };
+  for (const auto& c : cases) {
+    write("w.txt", textlist::writeText(c.words));
+    std::vector<std::string> args = {"worksheet", path("w.txt"), "-o", path("w.pdf")};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    EXPECT_EQ(run(args), 1) << c.says;
+    EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    EXPECT_FALSE(exists("w.pdf") || exists("w-key.pdf")) << c.says;
+  }
+}
+
+TEST_F(WorksheetCommand, WrongUseIsSaidBeforeAnythingIsRead) {
+  const std::vector<std::vector<std::string>> wrong = {
+      {"--size", "5x15"},
+      {"--size", "15x31"},
+      {"--size", "wide"},
+      {"--directions", "left"},
+      {"--directions", ""},
+      {"--bank", "alphabetical"},
+      {"--words", "0"},
+      {"--words", "500"},
+      {"--layout", "grid"},
+      {"--level", "2"},
+      {"--layout", "boards", "--size", "10x10"},
+      {"--layout", "boards", "--no-key"},
+      {"--key", "k.pdf", "--no-key"},
+      {"--large-print", "--size", "20x20"},
+      {"--key", "s.pdf"},
+  };
+  for (const auto& options : wrong) {
+    std::vector<std::string> args = {"worksheet", "missing.vlm", "-o", "s.pdf"};
+    args.insert(args.end(), options.begin(), options.end());
+    EXPECT_EQ(run(args), 2) << options[0] << " " << options[1];
+    EXPECT_NE(err.find("Try 'vellumora-lists --help'."), std::string::npos) << err;
+  }
+  EXPECT_EQ(run({"--help"}), 0);
+  for (const char* documented :
+       {"--directions WAYS", "diagonal   down-right and up-right", "backwards  adds the reverse",
+        "easy       right,down", "--layout boards", "--large-print", "--key KEY.pdf"})
+    EXPECT_NE(out.find(documented), std::string::npos) << documented;
+}
+
+// A dash names standard output for every -o, as export's does; the key needs a place of its own.
+TEST_F(WorksheetCommand, DashIsStandardOutputForEveryO) {
+  write("Birds.txt", "wren\nOWL\nheron\n");
+  ASSERT_EQ(run({"import", path("Birds.txt"), "--dir", folder.string()}), 0);
+  const std::string list = path("Birds.vlm");
+
+  EXPECT_EQ(run({"worksheet", list, "-o", "-", "--no-key", "--seed", "4"}), 0) << err;
+  EXPECT_TRUE(out.starts_with("%PDF-")) << out.substr(0, 20);
+  EXPECT_TRUE(out.find("%%EOF") != std::string::npos);
+  EXPECT_NE(err.find("Wrote standard output (1 page): 1 puzzle of 3 words"), std::string::npos)
+      << err;
+
+  EXPECT_EQ(run({"worksheet", list, "-o", "-", "--key", path("k.pdf")}), 0) << err;
+  EXPECT_TRUE(out.starts_with("%PDF-"));
+  EXPECT_TRUE(exists("k.pdf"));
+  EXPECT_EQ(run({"worksheet", list, "-o", path("s.pdf"), "--key", "-"}), 0) << err;
+  EXPECT_TRUE(out.starts_with("%PDF-"));
+  EXPECT_TRUE(exists("s.pdf"));
+  EXPECT_EQ(run({"worksheet", list, "-o", "-", "--layout", "boards"}), 0) << err;
+  EXPECT_TRUE(out.starts_with("%PDF-"));
+
+  EXPECT_EQ(run({"worksheet", list, "-o", "-"}), 2);
+  EXPECT_NE(err.find("give the key a file with --key KEY.pdf, or leave it out with --no-key"),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(run({"worksheet", list, "-o", "-", "--key", "-"}), 2);
+  EXPECT_FALSE(exists("-") || exists("--key.pdf"));
+
+  std::ostringstream full, e;
+  full.setstate(std::ios::badbit);
+  EXPECT_EQ(lists::run({"worksheet", list, "-o", "-", "--no-key"}, full, e, env), 1);
+  EXPECT_NE(e.str().find("cannot write -"), std::string::npos) << e.str();
+}
+
+// A pipe (a printer's queue through ">(lp)") is written to, not replaced by a file; a folder is
+// left alone.
+TEST_F(WorksheetCommand, PipesAndDevicesAreWrittenThroughNotReplaced) {
+  write("Birds.txt", "wren\nOWL\nheron\n");
+  ASSERT_EQ(::mkfifo(path("queue").c_str(), 0600), 0);
+  // Held open for reading, the pipe takes the small sheet whole into its buffer.
+  const int queue = ::open(path("queue").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(queue, 0);
+  EXPECT_EQ(run({"worksheet", path("Birds.txt"), "-o", path("queue"), "--no-key"}), 0) << err;
+  std::string printed;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(queue, buffer, sizeof buffer)) > 0;) printed.append(buffer, n);
+  ::close(queue);
+  EXPECT_TRUE(printed.starts_with("%PDF-"));
+  EXPECT_NE(printed.find("%%EOF"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_fifo(folder / "queue"));
+
+  std::filesystem::create_directory(folder / "sheets");
+  EXPECT_EQ(run({"worksheet", path("Birds.txt"), "-o", path("sheets"), "--no-key"}), 1);
+  EXPECT_NE(err.find("cannot write " + path("sheets")), std::string::npos) << err;
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "sheets"));
+}
+
+// A file that is no list at all is not repeated to the terminal line by line.
+TEST_F(WorksheetCommand, RefusedLinesAreListedUpToALimitThenCounted) {
+  std::string junk;
+  for (int i = 0; i < 30000; ++i) junk += "!!\n";
+  write("junk.txt", junk);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"import", path("junk.txt"), "--dir", folder.string()},
+        std::vector<std::string>{"worksheet", path("junk.txt"), "-o", path("j.pdf")},
+        std::vector<std::string>{"worksheet", path("junk.txt"), "-o", path("j.pdf"), "--layout",
+                                 "boards"}}) {
+    EXPECT_EQ(run(args), 1) << args[0];
+    EXPECT_EQ(lines(err), 22u) << args[0];
+    EXPECT_NE(err.find(path("junk.txt") + ": line 20: \"!!\""), std::string::npos) << args[0];
+    EXPECT_EQ(err.find("line 21:"), std::string::npos) << args[0];
+    EXPECT_NE(err.find(path("junk.txt") + ": 29980 more lines are refused\n"), std::string::npos)
+        << err.substr(err.size() - 200);
+  }
+}
+
+TEST_F(WorksheetCommand, ImportOverAnythingOfThatNameNeedsForce) {
+  write("Owls.txt", "OWL\n");
+  write("other.vlm", "0\r\n");
+  std::filesystem::create_symlink(path("nowhere.vlm"), folder / "Owls.vlm");
+  std::filesystem::create_symlink(path("other.vlm"), folder / "Link.vlm");
+  for (const char* name : {"Owls", "Link"}) {
+    EXPECT_EQ(run({"import", path("Owls.txt"), "--dir", folder.string(), "--name", name}), 1);
+    EXPECT_NE(err.find(path(std::string(name) + ".vlm") + " already exists; --force replaces it"),
+              std::string::npos)
+        << err;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / (std::string(name) + ".vlm"))) << name;
+  }
+  EXPECT_EQ(read("other.vlm"), "0\r\n");
+  EXPECT_EQ(run({"import", path("Owls.txt"), "--dir", folder.string(), "--force"}), 0) << err;
+  EXPECT_EQ(read("Owls.vlm"), textlist::listFileBytes({"OWL"}));
+}
+
+TEST_F(WorksheetCommand, ShowsProgressOnATerminalOnceARunTakesASecond) {
+  Words words;
+  for (char a = 'A'; a <= 'Z'; ++a)
+    for (char b = 'A'; b <= 'J'; ++b) words.push_back(std::string{a, b, 'Q', 'X'});
+  write("Long.txt", textlist::writeText(words));
+  double now = 0;
+  env.seconds = [&now] { return now += 0.25; };
+  for (const bool terminal : {false, true}) {
+    env.errIsTerminal = terminal;
+    EXPECT_EQ(run({"worksheet", path("Long.txt"), "-o", path("l.pdf"), "--seed", "1"}), 0) << err;
+    EXPECT_EQ(err.find("\rvellumora-lists: "), terminal ? 0 : std::string::npos)
+        << err.substr(0, 80);
+    const std::string pages =
+        out.substr(out.find(" (") + 2, out.find(" pages)") - out.find(" (") - 2);
+    EXPECT_EQ(err.find("drawing page " + pages + " of " + pages + "\x1b[K") != std::string::npos,
+              terminal)
+        << err;
+    EXPECT_EQ(err.ends_with("\r\x1b[K"), terminal) << "the line is cleared at the end";
+  }
+}
+
+}  // namespace
