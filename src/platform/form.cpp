@@ -12,6 +12,7 @@
 #include "platform/colour.h"
 #include "platform/dialogkeys.h"
 #include "platform/twips.h"
+#include "platform/windowstate.h"
 
 namespace platform {
 
@@ -103,6 +104,7 @@ void Form::load() {
   const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
   window_->move(static_cast<int>(px(s.left)),
                 std::max(0, static_cast<int>(px(s.top)) - menuHeight));
+  keepNormal(*window_);
   loading_ = false;
   desktop_.dispatch([this] { Form_Load(); });
 }

@@ -17,6 +17,7 @@
 #include "platform/form.h"
 #include "platform/helpviewer.h"
 #include "platform/sound.h"
+#include "platform/windowstate.h"
 
 namespace platform {
 
@@ -74,9 +75,9 @@ Answer QtServices::messageBox(const std::string& text, Buttons buttons, Icon ico
   if (question)
     box.setDefaultButton(buttons == Buttons::YesNo ? QMessageBox::Yes : QMessageBox::No);
   widenForTitle(box);
-  const int answer = box.exec();
+  answerOf(box);
   if (buttons == Buttons::Ok) return Answer::Ok;
-  return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;
+  return box.clickedButton() == box.button(QMessageBox::Yes) ? Answer::Yes : Answer::No;
 }
 
 std::string QtServices::inputBox(const std::string& prompt, const std::string& title) {
@@ -84,16 +85,20 @@ std::string QtServices::inputBox(const std::string& prompt, const std::string& t
   dialog.setWindowTitle(QString::fromStdString(title));
   dialog.setLabelText(QString::fromStdString(prompt));
   dialog.setInputMode(QInputDialog::TextInput);
-  dialog.setMinimumWidth(widthForTitle(dialog.windowTitle()));
-  if (dialog.exec() != QDialog::Accepted) return {};
+  // Qt lays an input box out anew each time it shows it, keeping a width it was given if the
+  // layout allows it.
+  if (const int wide = widthForTitle(dialog.windowTitle()); wide > dialog.sizeHint().width())
+    dialog.resize(wide, dialog.sizeHint().height());
+  if (answerOf(dialog) != QDialog::Accepted) return {};
   // Composed, so a decomposed "é" is one character like the one typed on a keyboard.
   return composed(dialog.textValue()).toStdString();
 }
 
 std::optional<std::int32_t> QtServices::chooseColour(std::int32_t initial) {
-  const QColor chosen = QColorDialog::getColor(toQColor(initial), owner());
-  if (!chosen.isValid()) return std::nullopt;
-  return fromQColor(chosen);
+  QColorDialog dialog(owner());
+  dialog.setCurrentColor(toQColor(initial));
+  if (answerOf(dialog) != QDialog::Accepted) return std::nullopt;
+  return fromQColor(dialog.selectedColor());
 }
 
 void QtServices::playSound(const std::string& fileName) {

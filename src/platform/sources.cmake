@@ -17,4 +17,5 @@ list(APPEND VELLUMORA_UI_SOURCES
   src/platform/helpviewer.cpp
   src/platform/filedrop.cpp
   src/platform/playfolder.cpp
+  src/platform/windowstate.cpp
 )

@@ -1,15 +1,17 @@
 # SPDX-FileCopyrightText: 2026 The Vellumora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Plays the game on Qt's Wayland platform under weston, with the keyboard and one click, and
+"""Plays the game on Qt's Wayland platform under weston, with the keyboard and the mouse, and
 checks from the client's protocol log (WAYLAND_DEBUG) that each dialog and box names the window
-it belongs to as its parent, and from the screen that a click on the main window leaves the
-modal Word Lists dialog on top of it.
+it belongs to as its parent; from the screen that a click on the main window leaves the modal
+Word Lists dialog on top of it; that the title bar's minimise and maximise, pressed on that
+dialog and on the main window under it, leave both on the screen at their size and the game
+answering; and that each dialog and box shows its title whole.
 
     dialogs.py <game> <play folder>
 
-weston runs on its X11 back end: keys and the click go to its X window with xdotool, and the
-screen is read back from the X server."""
+weston runs on its X11 back end: keys and clicks go to its X window with xdotool, the screen is
+read back from the X server, and where each window lies on it is asked of weston-debug."""
 
 import ctypes
 import os
@@ -41,6 +43,7 @@ class Toplevel:
         self.parent = None  # the Toplevel named by set_parent
         self.parent_line = None
         self.alive = True
+        self.requests = []  # set_minimized and set_maximized, as asked
 
 
 class Protocol:
@@ -52,7 +55,9 @@ class Protocol:
     PARENT = re.compile(r"xdg_toplevel@(\d+)\.set_parent\((?:xdg_toplevel@(\d+)|nil)\)")
     TITLE = re.compile(r'xdg_toplevel@(\d+)\.set_title\("(.*)"\)')
     DESTROY = re.compile(r"xdg_toplevel@(\d+)\.destroy\(\)")
+    REQUEST = re.compile(r"xdg_toplevel@(\d+)\.(set_minimized|set_maximized)\(\)")
     ENTER = re.compile(r"wl_keyboard@\d+\.enter\(\d+, wl_surface@(\d+)")
+    LEAVE = re.compile(r"wl_keyboard@\d+\.leave\(")
     POPUP = re.compile(r"get_popup\(new id xdg_popup@")
     POPUP_GONE = re.compile(r"xdg_popup@\d+\.destroy\(\)")
     BUTTON = re.compile(r"wl_pointer@\d+\.button\(")
@@ -91,8 +96,12 @@ class Protocol:
             self.current[m[1]].title = m[2]
         elif m := self.DESTROY.search(line):
             self.current[m[1]].alive = False
+        elif m := self.REQUEST.search(line):
+            self.current[m[1]].requests.append(m[2])
         elif m := self.ENTER.search(line):
             self.focus = m[1]
+        elif self.LEAVE.search(line):
+            self.focus = None
         elif self.POPUP.search(line):
             self.popups += 1
             self.open_popups += 1
@@ -131,6 +140,50 @@ def wait(condition, what, seconds=20):
             sys.exit(f"FAIL timed out waiting for {what}")
         time.sleep(0.05)
 
+
+def steady(condition, what):
+    """Waits until the condition has held for half a second on end, by when the compositor has
+    long done what it was asked before."""
+    held = 0
+
+    def holds():
+        nonlocal held
+        held = held + 1 if condition() else 0
+        return held >= 10
+
+    wait(holds, what)
+
+
+# --- where weston shows each window -----------------------------------------------------------
+
+class View:
+    def __init__(self, left, top, right, bottom):
+        self.left, self.top, self.right, self.bottom = left, top, right, bottom
+        self.size = (right - left, bottom - top)
+
+
+VIEW = re.compile(r"top-level window '(.*)' of .*\n\s*position: \((-?\d+), (-?\d+)\) -> "
+                  r"\((-?\d+), (-?\d+)\)")
+
+
+def view(title):
+    """Where the window of that title is on the screen, or None while weston shows none."""
+    graph = subprocess.run(["weston-debug", "scene-graph"], capture_output=True, text=True,
+                           timeout=10, check=True).stdout
+    for m in VIEW.finditer(graph):
+        if m[1] == title:
+            return View(*map(int, m.groups()[1:]))
+    return None
+
+
+# Qt's own title bar, where the compositor draws none: 30 pixels high, with a close, maximise and
+# minimise button of 18 pixels from its right end, 5 apart and the first 8 from the edge. The
+# title is centred over the whole width and cut 5 pixels short of the window icon (22 pixels, 8
+# from the left edge) and of the minimise button: it shows from 35 pixels past the left edge to
+# 77 short of the right one.
+BAR = 30
+MAXIMISE, MINIMISE = 1, 2
+TITLE_FIRST, TITLE_LAST = 8 + 22 + 5, 8 + 3 * 18 + 2 * 5 + 5
 
 # --- input and the screen ---------------------------------------------------------------------
 
@@ -179,16 +232,22 @@ if not display:
 ZPIXMAP = 2
 
 
-def background_pixels():
-    """Where the screen shows the main window's background: the points, row by row."""
-    image = xlib.XGetImage(display, xlib.XDefaultRootWindow(display), 0, 0, WIDTH, HEIGHT,
+def grab(left, top, width, height):
+    """The screen's pixels in that rectangle: rows of blue, green, red and a spare byte each."""
+    image = xlib.XGetImage(display, xlib.XDefaultRootWindow(display), left, top, width, height,
                            0xFFFFFFFF, ZPIXMAP).contents
     assert image.bits_per_pixel == 32
-    raw = ctypes.string_at(image.data, image.bytes_per_line * HEIGHT)
+    raw = ctypes.string_at(image.data, image.bytes_per_line * height)
+    return [raw[y * image.bytes_per_line:y * image.bytes_per_line + 4 * width]
+            for y in range(height)]
+
+
+def background_pixels():
+    """Where the screen shows the main window's background: the points, row by row."""
+    rows = grab(0, 0, WIDTH, HEIGHT)
     want = bytes((BACK[2], BACK[1], BACK[0]))  # blue, green, red in memory
     points = []
-    for y in range(HEIGHT):
-        row = raw[y * image.bytes_per_line:y * image.bytes_per_line + 4 * WIDTH]
+    for y, row in enumerate(rows):
         at = row.find(want)
         while at >= 0:
             if at % 4 == 0:
@@ -214,6 +273,44 @@ def belongs(top, parent, what):
           f"{what} names {parent.title!r} as its parent: {top.parent_line or 'no set_parent'}")
 
 
+def press(title, button):
+    """Clicks a button of the window's title bar, and waits until Qt has asked the compositor
+    for what it stands for."""
+    top = protocol.window(title)
+    shown = wait(lambda: view(title), f"{title!r} on the screen")
+    asked = len(top.requests)
+    xdotool("mousemove", str(shown.right - 8 - 23 * button - 9), str(shown.top + BAR // 2),
+            "click", "1")
+    wait(lambda: len(top.requests) > asked, f"the title bar's button of {title!r} to be pressed")
+    return top.requests[-1]
+
+
+def title_shown_whole(title):
+    """Checks on the screen that the window's title shows whole: between the window icon and the
+    buttons, where Qt cuts the title, the bar's own colour is left at both ends of the text, and
+    the text is centred on the window."""
+    shown = wait(lambda: view(title), f"{title!r} on the screen")
+    xdotool("mousemove", "0", str(HEIGHT - 1))  # the pointer off the title bar
+    first, last = shown.left + TITLE_FIRST, shown.right - TITLE_LAST
+    band, before = None, None
+    for _ in range(50):  # until it is drawn and stays so
+        band = grab(shown.left, shown.top, shown.size[0], BAR)
+        if band == before:
+            break
+        before = band
+        time.sleep(0.1)
+    bar = band[2][4 * (shown.size[0] // 2):4 * (shown.size[0] // 2) + 4]
+    ink = [x for x in range(first, last + 1)
+           if any(row[4 * (x - shown.left):4 * (x - shown.left) + 4] != bar for row in band[4:26])]
+    if not ink:
+        check(False, f"the title {title!r} shows on its bar: nothing from x={first} to x={last}")
+        return
+    centre = (ink[0] + ink[-1]) / 2 - (shown.left + shown.right) / 2
+    check(ink[0] >= first + 2 and ink[-1] <= last - 2 and abs(centre) <= 3,
+          f"the title {title!r} shows whole: its text runs from x={ink[0]} to x={ink[-1]}, "
+          f"{centre:+.1f} from the window's centre, where Qt shows from x={first} to x={last}")
+
+
 # --- the play ---------------------------------------------------------------------------------
 
 env = dict(os.environ, QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client")
@@ -228,12 +325,14 @@ try:
     menu("alt+h", "Down", "Return")  # Help, About
     about = wait(lambda: protocol.focused("lumenquill"), "the About box")
     belongs(about, main, "the About box")
+    title_shown_whole("lumenquill")
     xdotool("key", "Return")
     wait(lambda: not about.alive and protocol.focused("Vellumora"), "the About box to close")
 
     menu("alt+o", "Down", "Down", "Down", "Return")  # Options, Font Color
     colors = wait(lambda: protocol.focused("Colors"), "the Colors dialog")
     belongs(colors, main, "the Colors dialog")
+    title_shown_whole("Colors")
     xdotool("key", "Escape")
     wait(lambda: not colors.alive and protocol.focused("Vellumora"), "the Colors dialog to close")
 
@@ -246,9 +345,11 @@ try:
     xdotool("key", "Tab", "Tab", "Tab", "Tab", "space")
     question = wait(lambda: protocol.focused("Create New Word List"), "the question")
     belongs(question, lists, "the question over Word Lists")
+    title_shown_whole("Create New Word List")
     xdotool("key", "Return")
     name = wait(lambda: protocol.focused("New List"), "the name's input box")
     belongs(name, lists, "the input box opened right after the question")
+    title_shown_whole("New List")
     xdotool("key", "Escape")
     wait(lambda: not name.alive and protocol.focused("Word Lists"), "the input box to close")
 
@@ -264,6 +365,45 @@ try:
     check(len(after) - len(covered) < hidden // 2,
           f"after a click on the main window the dialog is still on top "
           f"({len(after) - len(covered)} of the {hidden} hidden pixels came to the front)")
+
+    # Qt's title bar offers minimise and maximise on every window, whatever its flags say.
+    # Pressed on the modal dialog, or on the main window under it, each leaves both windows on
+    # the screen at their size, the dialog over the window it belongs to and with the keyboard.
+    sizes = {title: wait(lambda: view(title), f"{title!r} on the screen").size
+             for title in ("Word Lists", "Vellumora")}
+    for title, button in (("Word Lists", MINIMISE), ("Word Lists", MAXIMISE),
+                          ("Vellumora", MINIMISE), ("Vellumora", MAXIMISE)):
+        asked = f"{press(title, button)} on {title!r}"
+        steady(lambda: view("Word Lists") and view("Vellumora") and protocol.focused("Word Lists"),
+               f"both windows on the screen again and the dialog with the keyboard after {asked}")
+        for each, size in sizes.items():
+            now = view(each).size
+            check(now == size, f"after {asked}, {each!r} is {now[0]} x {now[1]}, as before")
+        belongs(protocol.window("Word Lists"), protocol.window("Vellumora"),
+                f"after {asked}, the Word Lists dialog")
+
+    # The dialog answers the mouse and the keyboard: the first list clicked (the list box lies 8
+    # and 24 pixels into the client area, whose left edge is 3 pixels into the window) and Enter
+    # pressed, it closes, and the main window's menus open again.
+    lists = protocol.window("Word Lists")
+    shown = view("Word Lists")
+    xdotool("mousemove", str(shown.left + 3 + 8 + 32), str(shown.top + BAR + 24 + 7), "click", "1")
+    xdotool("key", "Return")
+    wait(lambda: not lists.alive and protocol.focused("Vellumora"), "Word Lists to close")
+    menu("alt+f", "Escape")
+    wait(lambda: protocol.open_popups == 0, "the File menu to close")
+
+    # The narrowest box: the application's title over "Where's Your Word?", which Hide Word
+    # shows when the own word's box is emptied. Both lie 51 pixels over the client area's bottom
+    # edge, the box 444 and the button 568 pixels from its left edge.
+    shown = view("Vellumora")
+    y = str(shown.bottom - 3 - 51)
+    xdotool("mousemove", str(shown.left + 3 + 444), y, "click", "1", "key", "Delete")
+    xdotool("mousemove", str(shown.left + 3 + 568), y, "click", "1")
+    box = wait(lambda: protocol.focused("lumenquill"), "the box asking for a word")
+    title_shown_whole("lumenquill")
+    xdotool("key", "Return")
+    wait(lambda: not box.alive and protocol.focused("Vellumora"), "the box to close")
 finally:
     game.terminate()
     try:
@@ -273,4 +413,5 @@ finally:
 
 if failures:
     sys.exit(f"{len(failures)} of the checks failed")
-print("every dialog and box belongs to its window")
+print("every dialog and box belongs to its window, stays on screen at its size and shows its "
+      "title whole")

@@ -31,7 +31,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 start_xvfb "$work"
 
 # The compositor: no panel, a plain background, no on-screen keyboard, and a screen small
-# enough that any two of the game's windows overlap wherever weston places them.
+# enough that any two of the game's windows overlap wherever weston places them. Its debug
+# protocol lets weston-debug tell where each window is on the screen.
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 cat >"$work/weston.ini" <<'EOF'
@@ -43,12 +44,13 @@ background-color=0xff202020
 [input-method]
 path=/bin/true
 EOF
-weston --config="$work/weston.ini" --backend=x11-backend.so --use-pixman --width=700 \
-  --height=560 --socket=wayland-vellumora --log="$work/weston.log" &
+weston --debug --config="$work/weston.ini" --backend=x11-backend.so --use-pixman --width=700 \
+  --height=560 --socket=wayland-vellumora --log="$work/weston.log" 2>"$work/weston.err" &
 weston=$!
 for _ in $(seq 200); do
   [ -S "$XDG_RUNTIME_DIR/wayland-vellumora" ] && break
-  kill -0 "$weston" 2>/dev/null || { cat "$work/weston.log" >&2; fail "weston did not start"; }
+  kill -0 "$weston" 2>/dev/null ||
+    { cat "$work/weston.err" "$work/weston.log" >&2; fail "weston did not start"; }
   sleep 0.05
 done
 [ -S "$XDG_RUNTIME_DIR/wayland-vellumora" ] || fail "weston did not start"

@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/windowstate.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+bool onWayland() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// The window and the visible windows that belong to it, directly or through others, each one
+// after the window it belongs to.
+std::vector<QPointer<QWidget>> withItsOwn(QWidget& window) {
+  std::vector<QPointer<QWidget>> windows{&window};
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    QWindow* owner = windows[i]->windowHandle();
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+      if (other->isVisible() && other->windowHandle() &&
+          other->windowHandle()->transientParent() == owner &&
+          std::find(windows.begin(), windows.end(), other) == windows.end()) {
+        windows.emplace_back(other);
+      }
+    }
+  }
+  return windows;
+}
+
+// Wayland has no request that brings a minimised window back, but a window shown anew is a new
+// window to the compositor, at its normal size. The windows that belong to it are shown anew
+// after it, so that each names its new window as its parent again.
+void showAnew(QWidget& window) {
+  if (!window.isVisible()) return;
+  const std::vector<QPointer<QWidget>> windows = withItsOwn(window);
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    if (*it) (*it)->hide();
+  }
+  for (const QPointer<QWidget>& each : windows) {
+    if (each) each->show();
+  }
+}
+
+}  // namespace
+
+void keepNormal(QWidget& window) {
+  if (!onWayland()) return;
+  window.winId();
+  QWindow* handle = window.windowHandle();
+  if (!handle) return;
+  const auto changed = [&window, handle](Qt::WindowState state) {
+    const bool fixedSize = window.minimumSize() == window.maximumSize();
+    const bool resized = state == Qt::WindowMaximized || state == Qt::WindowFullScreen;
+    if (state != Qt::WindowMinimized && !(fixedSize && resized)) return;
+    // The new window must not ask for the state again. Qt has only asked the compositor for it
+    // so far; the answer comes to the old window, which is gone by the time it is read.
+    handle->setWindowStates(Qt::WindowNoState);
+    // Not at once: the title bar that asked is still handling the click, on the very window that
+    // is to be taken down.
+    QTimer::singleShot(0, &window, [&window] { showAnew(window); });
+  };
+  QObject::connect(handle, &QWindow::windowStateChanged, &window, changed);
+}
+
+int answerOf(QDialog& dialog) {
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.setResult(0);
+  QEventLoop loop;
+  bool answered = false;
+  QObject::connect(&dialog, &QDialog::finished, &loop, [&] {
+    answered = true;
+    loop.quit();
+  });
+  dialog.show();
+  keepNormal(dialog);
+  if (!answered) loop.exec(QEventLoop::DialogExec);
+  return dialog.result();
+}
+
+}  // namespace platform
