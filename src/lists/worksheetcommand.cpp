@@ -53,10 +53,15 @@ class Progress {
   double last_ = 0;
 };
 
+// The endings compared are ASCII; a name's other bytes (UTF-8 of an accented letter) are
+// compared as they are.
 bool endsWithNoCase(const std::string& text, std::string_view end) {
   if (text.size() < end.size()) return false;
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
   return std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
-                    [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+                    [&](char a, char b) { return lower(a) == lower(b); });
 }
 
 struct Input {
