@@ -115,6 +115,21 @@ std::string keyPathFor(const std::string& sheet) {
   return sheet + "-key.pdf";
 }
 
+// Whether two names lead to one file, which need not be there yet: "s.pdf" and "./s.pdf", or a
+// folder's link and the folder, lead to one.
+bool sameFile(const std::string& a, const std::string& b) {
+  if (a == b || replacesTheList(a, b)) return true;
+  const auto resolved = [](const std::string& name) -> std::optional<fs::path> {
+    std::error_code ec;
+    fs::path path = fs::absolute(name, ec);
+    if (!ec) path = fs::weakly_canonical(path, ec);
+    if (ec) return std::nullopt;
+    return path;
+  };
+  const auto pa = resolved(a);
+  return pa && pa == resolved(b);
+}
+
 std::unique_ptr<worksheet::PdfTarget> targetFor(const std::string& path, std::ostream& out) {
   return path == kStandardOutput ? worksheet::streamTarget(out) : worksheet::fileTarget(path);
 }
@@ -286,7 +301,8 @@ int puzzleSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& 
   if (keyPath) {
     if (*keyPath == kStandardOutput && c.sheet == kStandardOutput)
       return wrongUse(err, "the sheet and the key cannot both go to standard output");
-    if (*keyPath == c.sheet || replacesTheList(*keyPath, c.sheet))
+    const bool eitherToStream = *keyPath == kStandardOutput || c.sheet == kStandardOutput;
+    if (!eitherToStream && sameFile(*keyPath, c.sheet))
       return wrongUse(err, "--key names the sheet itself");
   }
   if (const int found = c.find(env, err); found != kDone) return found;
