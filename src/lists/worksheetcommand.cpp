@@ -92,20 +92,6 @@ std::optional<Input> findInput(const std::string& given, const Environment& env,
   return std::nullopt;
 }
 
-std::optional<std::string> readText(const std::string& path, std::ostream& err) {
-  atomicfile::Unreadable why{};
-  auto bytes = atomicfile::read(path, why);
-  if (!bytes) {
-    refused(err, unreadable(path, why));
-    return std::nullopt;
-  }
-  if (const std::string problem = textlist::encodingProblem(*bytes); !problem.empty()) {
-    refused(err, path + problem);
-    return std::nullopt;
-  }
-  return bytes;
-}
-
 // SHEET.pdf gives SHEET-key.pdf.
 std::string keyPathFor(const std::string& sheet) {
   constexpr std::string_view kPdf = ".pdf";
@@ -198,7 +184,7 @@ int boardsSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& 
     if (!read) return kRefused;
     words = std::move(*read);
   } else {
-    const auto text = readText(c.input.path, err);
+    const auto text = readTextFile(c.input.path, err);
     if (!text) return kRefused;
     textlist::Read read = textlist::readText(*text);
     if (!read.ok()) {
@@ -315,7 +301,7 @@ int puzzleSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& 
     if (!words) return kRefused;
     read = puzzlesheet::fromList(*words);
   } else {
-    const auto text = readText(c.input.path, err);
+    const auto text = readTextFile(c.input.path, err);
     if (!text) return kRefused;
     read = puzzlesheet::fromText(*text);
   }
