@@ -88,7 +88,9 @@ std::optional<Input> findInput(const std::string& given, const Environment& env,
                      " holds no list of that name");
     return std::nullopt;
   }
-  refused(err, unreadable(given, atomicfile::Unreadable::Missing));
+  // Nothing there, or nothing that may be looked at: read() says which.
+  atomicfile::Unreadable why{};
+  if (!atomicfile::read(given, why)) refused(err, unreadable(given, why));
   return std::nullopt;
 }
 
