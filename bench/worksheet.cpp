@@ -4,10 +4,6 @@
 // words in fresh processes, its time and peak memory beside a plain QPdfWriter loop writing as
 // many pages, the two taking turns. The one-word boards of 32,767 words run in the same turns.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -26,10 +22,9 @@
 #include "lists/puzzle.h"
 #include "lists/puzzlepdf.h"
 #include "lists/puzzlesheet.h"
+#include "spawn.h"
 #include "timing.h"
 #include "wordlists/textlist.h"
-
-extern char** environ;
 
 namespace {
 
@@ -143,33 +138,11 @@ struct Run {
   bool ok = false;
 };
 
-Run spawnAndWait(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen"};
-  for (char** e = environ; *e; ++e)
-    if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) env.emplace_back(*e);
-  std::vector<char*> envp;
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  Run run;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    run = {1000 * seconds(start, std::chrono::steady_clock::now()),
-           static_cast<double>(usage.ru_maxrss) / 1024.0,
-           WIFEXITED(status) && WEXITSTATUS(status) == 0};
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  return run;
+// Runs the command in the current folder on Qt's offscreen platform: its time from start to end.
+Run runCommand(const std::vector<std::string>& args) {
+  const Spawned s = spawnAndWait(args.front(), std::filesystem::current_path(),
+                                 {"QT_QPA_PLATFORM=offscreen"}, {}, {args.begin() + 1, args.end()});
+  return {static_cast<double>(steadyUs() - s.startUs) / 1000.0, s.peakMib, s.ok && s.status == 0};
 }
 
 // Linux counts a process's peak memory from the memory of the process it was started from, so
@@ -214,7 +187,7 @@ class Launcher {
         args.push_back(message.substr(at, end - at));
         at = end + 1;
       }
-      const Run r = spawnAndWait(args);
+      const Run r = runCommand(args);
       if (write(out, &r, sizeof r) != sizeof r) return;
     }
   }

@@ -82,7 +82,12 @@ void syncFolder(const std::string& folder) {
 std::optional<std::string> read(const std::string& path, Unreadable& why, std::size_t maxBytes) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) {
-    why = ::lstat(path.c_str(), &info) == 0 ? Unreadable::BrokenLink : Unreadable::Missing;
+    // A folder on the way that may not be searched hides whatever is in it.
+    if (errno == EACCES) {
+      why = Unreadable::NoPermission;
+    } else {
+      why = ::lstat(path.c_str(), &info) == 0 ? Unreadable::BrokenLink : Unreadable::Missing;
+    }
     return std::nullopt;
   }
   if (!S_ISREG(info.st_mode)) {

@@ -1,4 +1,5 @@
-// Whole-file reads and atomic replacement of files by their bare names in the working directory.
+// Whole-file reads, and files replaced atomically: written whole or in pieces beside their name,
+// then put in its place.
 #pragma once
 
 #include <optional>

@@ -49,6 +49,10 @@ std::string unwritable(const std::string& path, atomicfile::Unwritable why);
 // A list file's words, or nullopt with the reason said on err.
 std::optional<std::vector<std::string>> readList(const std::string& path, std::ostream& err);
 
+// A text file's bytes, or nullopt with the reason said on err: it cannot be read, or it is not
+// UTF-8 text.
+std::optional<std::string> readTextFile(const std::string& path, std::ostream& err);
+
 // Whether anything stands under the name, a link to nothing included. A name too long, or one
 // whose way runs through something that is no folder or may not be searched, holds nothing: the
 // write that follows says why it cannot be made. Where the system cannot look, the name is taken.

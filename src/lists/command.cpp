@@ -107,6 +107,20 @@ std::optional<std::vector<std::string>> readList(const std::string& path, std::o
   return std::move(decoded.words);
 }
 
+std::optional<std::string> readTextFile(const std::string& path, std::ostream& err) {
+  atomicfile::Unreadable why{};
+  auto bytes = atomicfile::read(path, why);
+  if (!bytes) {
+    refused(err, unreadable(path, why));
+    return std::nullopt;
+  }
+  if (const std::string problem = textlist::encodingProblem(*bytes); !problem.empty()) {
+    refused(err, path + problem);
+    return std::nullopt;
+  }
+  return bytes;
+}
+
 void listLines(std::ostream& err, const std::string& prefix, const std::vector<std::string>& lines,
                std::size_t count, const char* more) {
   const std::size_t shown = std::min({lines.size(), count, kListed});
@@ -155,11 +169,8 @@ int importText(const std::vector<std::string>& args, std::ostream& out, std::ost
                             std::string(listname::kExtension) + " is added); give one with --name");
   }
 
-  atomicfile::Unreadable why{};
-  const auto bytes = atomicfile::read(textPath, why);
-  if (!bytes) return refused(err, unreadable(textPath, why));
-  if (const std::string problem = textlist::encodingProblem(*bytes); !problem.empty())
-    return refused(err, textPath + problem);
+  const auto bytes = readTextFile(textPath, err);
+  if (!bytes) return kRefused;
   const textlist::Read read = textlist::readText(*bytes);
   if (!read.ok()) {
     listRefusals(err, textPath, read);

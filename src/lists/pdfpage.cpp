@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <cerrno>
 #include <filesystem>
 #include <functional>

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QFont>
-#include <QGlyphRun>
 #include <QIODevice>
 #include <QPageSize>
 #include <QPainter>

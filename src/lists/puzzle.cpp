@@ -146,11 +146,10 @@ class Placer {
   }
 
   // Tries placements at the size; true with the grid filled and every word's place set. Else
-  // `unplaced` holds the words of the placement that came nearest, and `unfilled` says whether
-  // some placement took every word but could not be filled.
-  bool attempt(std::vector<int>& unplaced, bool& unfilled) {
+  // `unplaced` holds the words of the placement that came nearest, and is empty where every
+  // placement took every word but none could be filled.
+  bool attempt(std::vector<int>& unplaced) {
     unplaced.clear();
-    unfilled = false;
     std::size_t fewest = words_.size() + 1;
     for (int a = 0; a < kAttempts; ++a) {
       std::vector<int> missed;
@@ -164,7 +163,6 @@ class Placer {
       for (int f = 0; f < kFills; ++f) {
         if (fill() && verified()) return true;
       }
-      unfilled = true;
     }
     return false;
   }
@@ -536,8 +534,7 @@ Result place(const std::vector<std::string>& words, Size size, const Directions&
   Placer placer(coded, size, allowed, random);
   if (!placer.analyse(result.failure)) return result;
   std::vector<int> unplaced;
-  bool unfilled = false;
-  if (placer.attempt(unplaced, unfilled)) {
+  if (placer.attempt(unplaced)) {
     result.puzzle = placer.result(names, words, std::move(letters));
     return result;
   }
@@ -556,8 +553,7 @@ Result place(const std::vector<std::string>& words, Size size, const Directions&
     Failure ignored;
     bigger.analyse(ignored);
     std::vector<int> missed;
-    bool notFilled = false;
-    if (bigger.attempt(missed, notFilled)) {
+    if (bigger.attempt(missed)) {
       result.failure.grow = larger;
       break;
     }

@@ -6,7 +6,6 @@
 #include <QLineF>
 #include <QPen>
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "lists/pdfpage.h"

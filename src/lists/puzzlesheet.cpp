@@ -36,23 +36,25 @@ class Reader {
  public:
   // A word beyond the most a list holds is checked but not kept.
   void take(std::size_t line, std::string_view written, bool keep = true) {
-    const std::string line_ = "line " + std::to_string(line) + ": ";
     const std::string word(written);
+    // Every sentence about the word begins with its line and the word as written; most words
+    // need none.
+    const auto said = [&] { return "line " + std::to_string(line) + ": " + quoted(word); };
     if (holdsControl(written)) {
-      out.refused.add(line_ + quoted(word) + " holds a control character");
+      out.refused.add(said() + " holds a control character");
       return;
     }
     const std::vector<std::string> letters = puzzle::gridLetters(written);
     if (letters.empty()) {
-      out.refused.add(line_ + quoted(word) + " has no letters to hide");
+      out.refused.add(said() + " has no letters to hide");
       return;
     }
     if (letters.size() == 1) {
-      out.refused.add(line_ + quoted(word) + " has one letter; a word to find needs two or more");
+      out.refused.add(said() + " has one letter; a word to find needs two or more");
       return;
     }
     if (letters.size() > static_cast<std::size_t>(puzzle::kLargestSide)) {
-      out.refused.add(line_ + quoted(word) + " has " + std::to_string(letters.size()) +
+      out.refused.add(said() + " has " + std::to_string(letters.size()) +
                       " letters; the largest grid is " + std::to_string(puzzle::kLargestSide) +
                       " across");
       return;
@@ -67,7 +69,7 @@ class Reader {
                                    ? " is on line " + std::to_string(first.line) + " too"
                                    : " has the same letters as " + quoted(first.written) +
                                          " on line " + std::to_string(first.line);
-      out.notes.add(line_ + quoted(word) + also + "; it is hidden and listed once");
+      out.notes.add(said() + also + "; it is hidden and listed once");
       return;
     }
     out.words.push_back({word, line});

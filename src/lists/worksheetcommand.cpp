@@ -53,10 +53,15 @@ class Progress {
   double last_ = 0;
 };
 
+// The endings compared are ASCII; a name's other bytes (UTF-8 of an accented letter) are
+// compared as they are.
 bool endsWithNoCase(const std::string& text, std::string_view end) {
   if (text.size() < end.size()) return false;
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
   return std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
-                    [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+                    [&](char a, char b) { return lower(a) == lower(b); });
 }
 
 struct Input {
@@ -83,22 +88,10 @@ std::optional<Input> findInput(const std::string& given, const Environment& env,
                      " holds no list of that name");
     return std::nullopt;
   }
-  refused(err, unreadable(given, atomicfile::Unreadable::Missing));
-  return std::nullopt;
-}
-
-std::optional<std::string> readText(const std::string& path, std::ostream& err) {
+  // Nothing there, or nothing that may be looked at: read() says which.
   atomicfile::Unreadable why{};
-  auto bytes = atomicfile::read(path, why);
-  if (!bytes) {
-    refused(err, unreadable(path, why));
-    return std::nullopt;
-  }
-  if (const std::string problem = textlist::encodingProblem(*bytes); !problem.empty()) {
-    refused(err, path + problem);
-    return std::nullopt;
-  }
-  return bytes;
+  if (!atomicfile::read(given, why)) refused(err, unreadable(given, why));
+  return std::nullopt;
 }
 
 // SHEET.pdf gives SHEET-key.pdf.
@@ -108,6 +101,21 @@ std::string keyPathFor(const std::string& sheet) {
     return sheet.substr(0, sheet.size() - kPdf.size()) + "-key" +
            sheet.substr(sheet.size() - kPdf.size());
   return sheet + "-key.pdf";
+}
+
+// Whether two names lead to one file, which need not be there yet: "s.pdf" and "./s.pdf", or a
+// folder's link and the folder, lead to one.
+bool sameFile(const std::string& a, const std::string& b) {
+  if (a == b || replacesTheList(a, b)) return true;
+  const auto resolved = [](const std::string& name) -> std::optional<fs::path> {
+    std::error_code ec;
+    fs::path path = fs::absolute(name, ec);
+    if (!ec) path = fs::weakly_canonical(path, ec);
+    if (ec) return std::nullopt;
+    return path;
+  };
+  const auto pa = resolved(a);
+  return pa && pa == resolved(b);
 }
 
 std::unique_ptr<worksheet::PdfTarget> targetFor(const std::string& path, std::ostream& out) {
@@ -178,7 +186,7 @@ int boardsSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& 
     if (!read) return kRefused;
     words = std::move(*read);
   } else {
-    const auto text = readText(c.input.path, err);
+    const auto text = readTextFile(c.input.path, err);
     if (!text) return kRefused;
     textlist::Read read = textlist::readText(*text);
     if (!read.ok()) {
@@ -281,7 +289,8 @@ int puzzleSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& 
   if (keyPath) {
     if (*keyPath == kStandardOutput && c.sheet == kStandardOutput)
       return wrongUse(err, "the sheet and the key cannot both go to standard output");
-    if (*keyPath == c.sheet || replacesTheList(*keyPath, c.sheet))
+    const bool eitherToStream = *keyPath == kStandardOutput || c.sheet == kStandardOutput;
+    if (!eitherToStream && sameFile(*keyPath, c.sheet))
       return wrongUse(err, "--key names the sheet itself");
   }
   if (const int found = c.find(env, err); found != kDone) return found;
@@ -294,7 +303,7 @@ int puzzleSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& 
     if (!words) return kRefused;
     read = puzzlesheet::fromList(*words);
   } else {
-    const auto text = readText(c.input.path, err);
+    const auto text = readTextFile(c.input.path, err);
     if (!text) return kRefused;
     read = puzzlesheet::fromText(*text);
   }

@@ -21,14 +21,6 @@ constexpr qreal kCaption = 20;  // the word or key line under a board
 constexpr qreal kGapX = 24;
 constexpr qreal kGapY = 14;
 
-QFont font(qreal points, bool bold = false) {
-  return sheetFont(points, bold);
-}
-
-QString text(const std::string& s) {
-  return qtext(s);
-}
-
 class Drawer {
  public:
   Drawer(QPainter& painter, const Sheet& sheet, const std::vector<std::string>& words, Paper paper)
@@ -38,14 +30,14 @@ class Drawer {
         paper_(paper),
         page_(pagePoints(paper)),
         layout_(layoutFor(paper)),
-        letter_(font(11)),
-        bold_(font(11, true)),
+        letter_(sheetFont(11)),
+        bold_(sheetFont(11, true)),
         letterGlyphs_(letter_),
         boldGlyphs_(bold_),
-        word_(font(12, true)),
-        key_(font(9.5)),
-        small_(font(9)),
-        title_(font(14, true)) {}
+        word_(sheetFont(12, true)),
+        key_(sheetFont(9.5)),
+        small_(sheetFont(9)),
+        title_(sheetFont(14, true)) {}
 
   // The boards are dealt twice, for the boards and for the key, rather than kept.
   void draw() {
@@ -74,7 +66,7 @@ class Drawer {
     p_.setPen(Qt::black);
     p_.setFont(title_);
     p_.drawText(line, Qt::AlignLeft | Qt::AlignTop,
-                key ? text(sheet_.name) + QStringLiteral(": answer key") : text(sheet_.name));
+                key ? qtext(sheet_.name) + QStringLiteral(": answer key") : qtext(sheet_.name));
     if (!key) {
       p_.setFont(small_);
       p_.drawText(line, Qt::AlignRight | Qt::AlignTop,
@@ -88,7 +80,7 @@ class Drawer {
     p_.setPen(Qt::black);
     p_.setFont(small_);
     const QString words = QStringLiteral("%1  |  level %2  |  seed %3  |  page %4 of %5")
-                              .arg(text(sheet_.name))
+                              .arg(qtext(sheet_.name))
                               .arg(sheet_.level)
                               .arg(QString::number(sheet_.seed))
                               .arg(page)
@@ -138,7 +130,7 @@ class Drawer {
     const Area below = captionArea(paper_, slot);
     const QRectF caption(below.left, below.top, below.width, below.height);
     // A caption stays within its board's width: a long one is set smaller.
-    drawFitted(p_, caption, text(key ? keyLine(b) : b.word), key ? key_ : word_, Qt::AlignHCenter);
+    drawFitted(p_, caption, qtext(key ? keyLine(b) : b.word), key ? key_ : word_, Qt::AlignHCenter);
   }
 
   QPainter& p_;
@@ -196,7 +188,7 @@ bool writeBoards(PdfTarget& target, const std::string& name, const std::vector<s
   sheet.name = name;
   sheet.level = std::clamp(level, kLowestLevel, kHighestLevel);
   sheet.seed = seed;
-  PdfPages pages(target, paper, text(name) + QStringLiteral(" worksheet"));
+  PdfPages pages(target, paper, qtext(name) + QStringLiteral(" worksheet"));
   Drawer drawer(pages.painter(), sheet, words, paper);
   drawer.newPage = [&pages] { pages.newPage(); };
   drawer.progress = progress;

@@ -142,6 +142,9 @@ void PlayFolder::answer(int client) {
     if (!active && waited < kActivationMs) return;
     // Where the window may not come forward, it asks for the player's attention instead.
     if (!active && shown) QApplication::alert(shown);
+    // Stopped first: a timeout before the deletion would answer on a descriptor already closed,
+    // which may by then be another file's.
+    wait->stop();
     reply(client, active ? kForward : kKeptBack);
     wait->deleteLater();
   });

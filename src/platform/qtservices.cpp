@@ -28,7 +28,7 @@ namespace {
 // box as narrow as its text showed "lume" of its title. There the box is made wide enough for
 // its title to show whole between the buttons.
 int widthForTitle(const QString& title) {
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return 0;
+  if (!onWayland()) return 0;
   QFont font = QApplication::font();
   const int ownFont = QFontMetrics(font).horizontalAdvance(title);
   font.setPixelSize(14);

@@ -17,10 +17,6 @@ namespace platform {
 
 namespace {
 
-bool onWayland() {
-  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 // The window and the visible windows that belong to it, directly or through others, each one
 // after the window it belongs to.
 std::vector<QPointer<QWidget>> withItsOwn(QWidget& window) {
@@ -53,6 +49,10 @@ void showAnew(QWidget& window) {
 }
 
 }  // namespace
+
+bool onWayland() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 void keepNormal(QWidget& window) {
   if (!onWayland()) return;

@@ -15,6 +15,9 @@ class QWidget;
 
 namespace platform {
 
+// Whether the windows are Wayland's, through Qt's Wayland plugin.
+bool onWayland();
+
 // A window minimised, or maximised while its size is fixed, is shown again at once as it was,
 // as a new window of the compositor's, together with the windows that belong to it.
 void keepNormal(QWidget& window);

@@ -46,6 +46,17 @@ std::string joined(const std::vector<std::string>& characters) {
   return out;
 }
 
+// A byte-order mark of UTF-16, or, without one, zero bytes all on the same side of their pairs,
+// as UTF-16 gives each character of ASCII; other files with zero bytes have them on both sides.
+bool looksLikeUtf16(std::string_view text) {
+  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
+  std::size_t zeros[2] = {0, 0};
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\0') ++zeros[i % 2];
+  }
+  return (zeros[0] == 0) != (zeros[1] == 0);
+}
+
 }  // namespace
 
 std::string quotedLine(std::string_view line) {
@@ -97,13 +108,13 @@ Read readText(std::string_view text) {
 
 std::string encodingProblem(std::string_view text) {
   constexpr std::string_view kSave = ": save it as UTF-8 text and try again";
-  // A byte-order mark of UTF-16, or the zero bytes of UTF-16 text without one.
-  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") ||
-      text.find('\0') != std::string_view::npos) {
+  if (looksLikeUtf16(text)) {
     return std::string(" is UTF-16 text (what some editors call \"Unicode\"), not UTF-8") +
            std::string(kSave);
   }
-  const std::size_t at = utf8::firstInvalid(text);
+  // No text holds a zero byte (a document of a word processor does, and UTF-32 text), and UTF-8
+  // no malformed sequence.
+  const std::size_t at = std::min(text.find('\0'), utf8::firstInvalid(text));
   if (at == std::string_view::npos) return {};
   const auto line =
       1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');

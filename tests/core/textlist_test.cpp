@@ -118,6 +118,11 @@ TEST(TextList, SaysOnceThatTextIsNotUtf8) {
        " is not UTF-8 text (line 1 holds the byte 0xC0): save it as UTF-8 text and try again"},
       {"\xED\xA0\x80",
        " is not UTF-8 text (line 1 holds the byte 0xED): save it as UTF-8 text and try again"},
+      // Zero bytes on both sides of their pairs: a word processor's document, UTF-32 text.
+      {"PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00!\x00\xB7\xA4"s,
+       " is not UTF-8 text (line 1 holds the byte 0x00): save it as UTF-8 text and try again"},
+      {"c\0\0\0\n\0\0\0"s,
+       " is not UTF-8 text (line 1 holds the byte 0x00): save it as UTF-8 text and try again"},
       {"\xEF\xBB\xBF"
        "CAF\xC3\x89\n\xF0\x9F\x98\x80\n",
        ""},

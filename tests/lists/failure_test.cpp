@@ -56,6 +56,9 @@ TEST_F(ListsFailure, AFileThatCannotBeWrittenSaysWhy) {
   // And a file the user may not read.
   write("Locked.vlm", textlist::listFileBytes({"OWL"}));
   fs::permissions(folder / "Locked.vlm", fs::perms::none);
+  fs::create_directories(folder / "shut");
+  write("shut/Birds.vlm", textlist::listFileBytes({"OWL", "WREN"}));
+  fs::permissions(folder / "shut", fs::perms::owner_all);
   {
     const AsOrdinaryUser user;
     ASSERT_TRUE(user.ok());
@@ -65,6 +68,12 @@ TEST_F(ListsFailure, AFileThatCannotBeWrittenSaysWhy) {
     EXPECT_EQ(run({"export", path("Locked.vlm")}), 1);
     EXPECT_EQ(err, "vellumora-lists: cannot read " + path("Locked.vlm") +
                        ": you have no permission to read it\n");
+    // A list in a folder that may not be searched is there all the same.
+    for (const char* command : {"export", "worksheet"}) {
+      EXPECT_EQ(run({command, path("shut/Birds.vlm"), "-o", path("s.pdf")}), 1);
+      EXPECT_EQ(err, "vellumora-lists: cannot read " + path("shut/Birds.vlm") +
+                         ": you have no permission to read it\n");
+    }
   }
   fs::permissions(folder / "out", fs::perms::owner_all);
   EXPECT_TRUE(fs::is_empty(folder / "out"));

@@ -102,6 +102,7 @@ TEST_F(WorksheetCommand, WrongUseIsSaidBeforeAnythingIsRead) {
       {"--key", "k.pdf", "--no-key"},
       {"--large-print", "--size", "20x20"},
       {"--key", "s.pdf"},
+      {"--key", "./s.pdf"},
   };
   for (const auto& options : wrong) {
     std::vector<std::string> args = {"worksheet", "missing.vlm", "-o", "s.pdf"};

@@ -311,6 +311,15 @@ def title_shown_whole(title):
           f"{centre:+.1f} from the window's centre, where Qt shows from x={first} to x={last}")
 
 
+def opens_over(parent, title, what):
+    """Waits until the window titled so has the focus, checks that it belongs to the parent and
+    shows its title whole, and gives it back."""
+    top = wait(lambda: protocol.focused(title), what)
+    belongs(top, parent, what)
+    title_shown_whole(title)
+    return top
+
+
 # --- the play ---------------------------------------------------------------------------------
 
 env = dict(os.environ, QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client")
@@ -323,16 +332,12 @@ try:
     main = wait(lambda: protocol.focused("Vellumora"), "the main window")
 
     menu("alt+h", "Down", "Return")  # Help, About
-    about = wait(lambda: protocol.focused("lumenquill"), "the About box")
-    belongs(about, main, "the About box")
-    title_shown_whole("lumenquill")
+    about = opens_over(main, "lumenquill", "the About box")
     xdotool("key", "Return")
     wait(lambda: not about.alive and protocol.focused("Vellumora"), "the About box to close")
 
     menu("alt+o", "Down", "Down", "Down", "Return")  # Options, Font Color
-    colors = wait(lambda: protocol.focused("Colors"), "the Colors dialog")
-    belongs(colors, main, "the Colors dialog")
-    title_shown_whole("Colors")
+    colors = opens_over(main, "Colors", "the Colors dialog")
     xdotool("key", "Escape")
     wait(lambda: not colors.alive and protocol.focused("Vellumora"), "the Colors dialog to close")
 
@@ -343,13 +348,9 @@ try:
 
     # New Word List, Yes: the name's input box opens right after the question closes.
     xdotool("key", "Tab", "Tab", "Tab", "Tab", "space")
-    question = wait(lambda: protocol.focused("Create New Word List"), "the question")
-    belongs(question, lists, "the question over Word Lists")
-    title_shown_whole("Create New Word List")
+    opens_over(lists, "Create New Word List", "the question over Word Lists")
     xdotool("key", "Return")
-    name = wait(lambda: protocol.focused("New List"), "the name's input box")
-    belongs(name, lists, "the input box opened right after the question")
-    title_shown_whole("New List")
+    name = opens_over(lists, "New List", "the input box opened right after the question")
     xdotool("key", "Escape")
     wait(lambda: not name.alive and protocol.focused("Word Lists"), "the input box to close")
 
