@@ -144,8 +144,7 @@ class CellAccessible final : public QAccessibleInterface,
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return qt(grid_(index_).caption());
-    if (t == QAccessible::Description)
-      return grid_(index_).checked() ? QStringLiteral("found") : QString();
+    if (t == QAccessible::Description) return description();
     return {};
   }
   void setText(QAccessible::Text, const QString&) override {}
@@ -178,6 +177,9 @@ class CellAccessible final : public QAccessibleInterface,
   int rowExtent() const override { return 1; }
   QAccessibleInterface* table() const override;
 
+  // "found" for a found letter, then where the cell is.
+  QString description() const;
+
   // Pressing a cell does what a click on it does.
   QStringList actionNames() const override { return {pressAction()}; }
   void doAction(const QString& name) override {
@@ -191,8 +193,10 @@ class CellAccessible final : public QAccessibleInterface,
   int index_;
 };
 
-// A letter grid: a table of rows × columns cells.
-class GridAccessible final : public QAccessibleInterface, public QAccessibleTableInterface {
+// A letter grid: a table of rows × columns cells. It offers no table interface: a screen reader
+// reads a whole row of a table on every move up or down, fifteen letters where one is wanted, and
+// each cell says where it is instead.
+class GridAccessible final : public QAccessibleInterface {
  public:
   explicit GridAccessible(LetterGrid& grid)
       : grid_(grid), cells_(static_cast<std::size_t>(grid.count()), 0) {}
@@ -254,35 +258,24 @@ class GridAccessible final : public QAccessibleInterface, public QAccessibleTabl
     s.invisible = !grid_.visible() || !grid_.canvas().isVisible();
     return s;
   }
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
-                                               : nullptr;
-  }
 
-  // The table.
-  QAccessibleInterface* caption() const override { return nullptr; }
-  QAccessibleInterface* summary() const override { return nullptr; }
-  QAccessibleInterface* cellAt(int row, int column) const override {
-    if (row < 0 || row >= grid_.rows() || column < 0 || column >= grid_.columns()) return nullptr;
-    return cell(row * grid_.columns() + column);
+  // Where a cell is, as told with its focus: after a move, only the row or column that changed,
+  // so that a move speaks about a second; in full as the focus arrives, and for any other cell.
+  QString place(int index) const {
+    if (index == reported_ && !reportedPlace_.isEmpty()) return reportedPlace_;
+    return fullPlace(index);
   }
-  int selectedCellCount() const override { return 0; }
-  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-  QString columnDescription(int) const override { return {}; }
-  QString rowDescription(int) const override { return {}; }
-  int columnCount() const override { return grid_.columns(); }
-  int rowCount() const override { return grid_.rows(); }
-  int selectedColumnCount() const override { return 0; }
-  int selectedRowCount() const override { return 0; }
-  QList<int> selectedColumns() const override { return {}; }
-  QList<int> selectedRows() const override { return {}; }
-  bool isColumnSelected(int) const override { return false; }
-  bool isRowSelected(int) const override { return false; }
-  bool selectRow(int) override { return false; }
-  bool selectColumn(int) override { return false; }
-  bool unselectRow(int) override { return false; }
-  bool unselectColumn(int) override { return false; }
-  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+  void reportFocus(bool arriving) {
+    const int index = grid_.cursor();
+    const int columns = grid_.columns();
+    const bool sameRow = !arriving && reported_ >= 0 && reported_ / columns == index / columns;
+    const bool sameColumn = !arriving && reported_ >= 0 && reported_ % columns == index % columns;
+    reportedPlace_ = sameRow && !sameColumn   ? QStringLiteral("column %1").arg(index % columns + 1)
+                     : sameColumn && !sameRow ? QStringLiteral("row %1").arg(index / columns + 1)
+                                              : fullPlace(index);
+    reported_ = index;
+    send(cell(index), QAccessible::Focus);
+  }
 
   // Letters changed since the last report, told in index order once the change is over, so
   // that the order of the reports says nothing of how a board was dealt.
@@ -299,6 +292,11 @@ class GridAccessible final : public QAccessibleInterface, public QAccessibleTabl
   }
 
  private:
+  QString fullPlace(int index) const {
+    return QStringLiteral("row %1, column %2")
+        .arg(index / grid_.columns() + 1)
+        .arg(index % grid_.columns() + 1);
+  }
   void reportCaptions() {
     const std::vector<bool> pending = std::move(pending_);
     pending_.clear();
@@ -313,6 +311,8 @@ class GridAccessible final : public QAccessibleInterface, public QAccessibleTabl
   LetterGrid& grid_;
   mutable std::vector<QAccessible::Id> cells_;
   std::vector<bool> pending_;
+  int reported_ = -1;
+  QString reportedPlace_;
 };
 
 QAccessibleInterface* CellAccessible::parent() const {
@@ -321,8 +321,92 @@ QAccessibleInterface* CellAccessible::parent() const {
 QAccessibleInterface* CellAccessible::table() const {
   return &table_;
 }
+QString CellAccessible::description() const {
+  const QString place = table_.place(index_);
+  return grid_(index_).checked() ? QStringLiteral("found, ") + place : place;
+}
 
-// A form's drawing surface: its named windowless controls, then its windowed controls.
+// A form's messages to assistive technology: a status bar whose one notification holds the last
+// message. A screen reader speaks a notification as it is shown, without moving the focus, and
+// within a status bar without naming its role.
+class StatusAccessible final : public QAccessibleInterface {
+ public:
+  StatusAccessible(Canvas& canvas, StatusAccessible* bar) : canvas_(canvas), bar_(bar) {
+    if (!bar_) notice_ = QAccessible::registerAccessibleInterface(new StatusAccessible(canvas, this));
+  }
+  ~StatusAccessible() override {
+    if (notice_) QAccessible::deleteAccessibleInterface(notice_);
+  }
+  bool isValid() const override { return true; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return canvas_.window()->windowHandle(); }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return bar_ ? static_cast<QAccessibleInterface*>(bar_)
+                : QAccessible::queryAccessibleInterface(&canvas_);
+  }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 && notice_ ? QAccessible::accessibleInterface(notice_) : nullptr;
+  }
+  int childCount() const override { return notice_ ? 1 : 0; }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child && child == this->child(0) ? 0 : -1;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return {};
+    return bar_ ? bar_->said_ : QStringLiteral("Status");
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return QRect(canvas_.mapToGlobal(QPoint(0, 0)), QSize()); }
+  QAccessible::Role role() const override {
+    return bar_ ? QAccessible::Notification : QAccessible::StatusBar;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.readOnly = true;
+    s.invisible = !canvas_.isVisible();
+    return s;
+  }
+
+  // Messages given within one turn of the event loop are spoken as one, so that none cuts off
+  // another; the same message twice in a row is said once.
+  void say(const std::string& message) {
+    const QString text = qt(message);
+    if (pending_.isEmpty()) {
+      const QAccessible::Id self = QAccessible::uniqueId(this);
+      QTimer::singleShot(0, &canvas_, [self] {
+        if (auto* bar = static_cast<StatusAccessible*>(QAccessible::accessibleInterface(self)))
+          bar->flush();
+      });
+    }
+    if (pending_.isEmpty() || pending_.back() != text) pending_.append(text);
+  }
+
+ private:
+  void flush() {
+    said_ = pending_.join(QStringLiteral(". "));
+    pending_.clear();
+    if (said_.isEmpty()) return;
+    send(QAccessible::accessibleInterface(notice_), QAccessible::ObjectShow);
+  }
+
+  Canvas& canvas_;
+  StatusAccessible* bar_;  // the status bar, for its notification
+  QAccessible::Id notice_ = 0;
+  QString said_;
+  QStringList pending_;
+};
+
+StatusAccessible* statusOf(Canvas& canvas) {
+  if (!canvas.accessibleStatus) {
+    canvas.accessibleStatus =
+        QAccessible::registerAccessibleInterface(new StatusAccessible(canvas, nullptr));
+  }
+  return static_cast<StatusAccessible*>(QAccessible::accessibleInterface(canvas.accessibleStatus));
+}
+
+// A form's drawing surface: its named windowless controls, then its windowed controls,
+// then its status.
 class CanvasAccessible final : public QAccessibleWidget {
  public:
   explicit CanvasAccessible(Canvas* canvas) : QAccessibleWidget(canvas, QAccessible::Client) {}
@@ -336,14 +420,16 @@ class CanvasAccessible final : public QAccessibleWidget {
     return out;
   }
   int childCount() const override {
-    return static_cast<int>(named().size()) + QAccessibleWidget::childCount();
+    return static_cast<int>(named().size()) + QAccessibleWidget::childCount() + 1;
   }
   QAccessibleInterface* child(int index) const override {
     const std::vector<Graphic*> graphics = named();
     const int n = static_cast<int>(graphics.size());
+    const int widgets = QAccessibleWidget::childCount();
     if (index < 0) return nullptr;
     if (index < n) return interfaceOf(*graphics[static_cast<std::size_t>(index)]);
-    return QAccessibleWidget::child(index - n);
+    if (index < n + widgets) return QAccessibleWidget::child(index - n);
+    return index == n + widgets ? statusOf(canvas()) : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     const std::vector<Graphic*> graphics = named();
@@ -352,8 +438,12 @@ class CanvasAccessible final : public QAccessibleWidget {
           QAccessible::accessibleInterface(graphics[i]->accessibleId) == child)
         return static_cast<int>(i);
     }
+    const int n = static_cast<int>(graphics.size());
+    if (canvas().accessibleStatus &&
+        QAccessible::accessibleInterface(canvas().accessibleStatus) == child)
+      return n + QAccessibleWidget::childCount();
     const int widgetIndex = QAccessibleWidget::indexOfChild(child);
-    return widgetIndex < 0 ? -1 : widgetIndex + static_cast<int>(graphics.size());
+    return widgetIndex < 0 ? -1 : widgetIndex + n;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     if (QAccessibleInterface* windowed = QAccessibleWidget::childAt(x, y)) return windowed;
@@ -425,6 +515,17 @@ void forget(Graphic& graphic) {
   QAccessible::deleteAccessibleInterface(id);
 }
 
+void forget(Canvas& canvas) {
+  if (!canvas.accessibleStatus) return;
+  const QAccessible::Id id = canvas.accessibleStatus;
+  canvas.accessibleStatus = 0;
+  QAccessible::deleteAccessibleInterface(id);
+}
+
+void announce(Canvas& canvas, const std::string& message) {
+  if (active() && !message.empty()) statusOf(canvas)->say(message);
+}
+
 void textChanged(Graphic& graphic, const std::string& before) {
   QAccessibleInterface* iface = made(graphic);
   if (!iface || !graphic.accessibleText()) return;
@@ -453,14 +554,13 @@ void cellChecked(LetterGrid& grid, int cell) {
   changed.checked = true;
   QAccessibleStateChangeEvent event(iface, changed);
   report(event);
-  send(iface, QAccessible::DescriptionChanged);
 }
 
 void focusMoved(LetterGrid& grid, bool focusArriving) {
   if (!active() || grid.accessibleName().empty()) return;
   auto* table = static_cast<GridAccessible*>(interfaceOf(grid));
   if (!focusArriving) {
-    send(table->cell(grid.cursor()), QAccessible::Focus);
+    table->reportFocus(false);
     return;
   }
   // Qt reports the surface's focus once it has arrived: the cell's report goes after it.
@@ -468,7 +568,7 @@ void focusMoved(LetterGrid& grid, bool focusArriving) {
   QTimer::singleShot(0, &grid.canvas(), [id] {
     auto* later = static_cast<GridAccessible*>(QAccessible::accessibleInterface(id));
     if (!later || !later->grid().focused()) return;
-    send(later->cell(later->grid().cursor()), QAccessible::Focus);
+    later->reportFocus(true);
   });
 }
 

@@ -2,7 +2,7 @@
 // reaches AT-SPI on Linux). Windowless controls that have an accessible name are children of the
 // surface, before its windowed controls: a label is a static text whose text is its caption, an
 // image a graphic, a letter grid a table whose cells are named by their letters. The grid's
-// cursor cell is the focused cell while the grid has the focus.
+// cursor cell is the focused cell while the grid has the focus, and says where it is.
 //
 // Nothing is made or sent until assistive technology asks for the surface, so the game pays
 // nothing without it.
@@ -15,6 +15,7 @@ class QAccessibleInterface;
 
 namespace platform {
 
+class Canvas;
 class Graphic;
 class LetterGrid;
 
@@ -29,6 +30,8 @@ QAccessibleInterface* createFor(LetterGrid& grid);
 QAccessibleInterface* interfaceOf(Graphic& graphic);
 // Drops the control's interface; the control is going.
 void forget(Graphic& graphic);
+// Drops the surface's status; the surface is going.
+void forget(Canvas& canvas);
 
 // Whether anyone listens: assistive technology through Qt, or a listener of the program's own.
 bool active();
@@ -36,6 +39,10 @@ bool active();
 // accessibility of its own, so Qt drops the reports there.
 using Listener = void (*)(QAccessibleEvent* event);
 void setListener(Listener listener);
+
+// Says a message of the game to whoever listens, without moving the focus: the surface's status
+// shows it as a notification. Messages given within one turn of the event loop are said as one.
+void announce(Canvas& canvas, const std::string& message);
 
 // What changed, for whoever listens.
 void textChanged(Graphic& graphic, const std::string& before);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "platform/accessible.h"
 #include "platform/canvas.h"
 #include "platform/colour.h"
 #include "platform/dialogkeys.h"
@@ -124,6 +125,10 @@ QMenuBar* Form::menuBar() {
 void Form::setBackColour(std::int32_t colour) {
   backColour_ = colour;
   canvas().setBackground(toQColor(colour));
+}
+
+void Form::announce(const std::string& message) {
+  if (loaded_) accessibility::announce(*canvas_, message);
 }
 
 void Form::show() {

@@ -1,0 +1,300 @@
+# SPDX-FileCopyrightText: 2026 The Vellumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plays one word of the game by ear: Orca reads the game, and the game is played with key
+presses alone. The checks are on what was spoken, as the transcript written by speech-dispatcher
+gives it; the board is read through AT-SPI only to know where the keys should go. A failed check
+does not stop the game, so one run reports every fault it meets. Every wait has a deadline.
+
+Usage: listen.py <game executable> <working folder> <folder with the transcript>
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+COLUMNS, ROWS = 15, 12
+problems = []
+
+
+class Transcript:
+    """What speech-dispatcher was asked to say, one utterance a line."""
+
+    def __init__(self, path):
+        self.path = path
+        self.mark = 0
+
+    def lines(self):
+        with open(self.path, encoding="utf-8", errors="replace") as f:
+            return [line.strip() for line in f if line.strip()]
+
+    def since_mark(self):
+        return self.lines()[self.mark:]
+
+    def set_mark(self):
+        self.mark = len(self.lines())
+
+    def wait(self, pattern, seconds=30):
+        """The first utterances since the mark, joined, that match pattern; None at the deadline."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            said = " ".join(self.since_mark())
+            found = re.search(pattern, said)
+            if found:
+                return found
+            time.sleep(0.1)
+        return None
+
+    def quiet(self, seconds=1.5, most=15):
+        """Waits until nothing new has been said for a while."""
+        count, since = len(self.lines()), time.monotonic()
+        deadline = since + most
+        while time.monotonic() < deadline:
+            time.sleep(0.1)
+            now = len(self.lines())
+            if now != count:
+                count, since = now, time.monotonic()
+            elif time.monotonic() - since >= seconds:
+                return
+
+
+def seconds_of_speech(utterances):
+    """How long espeak-ng, the voice Orca speaks with, takes to say the utterances one after
+    another at its usual rate, without the silence before and after."""
+    text = " ".join(utterances)
+    if not text:
+        return 0.0
+    wav = subprocess.run(["espeak-ng", "--stdout", text], check=True, capture_output=True,
+                         timeout=30).stdout
+    rate = int.from_bytes(wav[24:28], "little")
+    samples = [int.from_bytes(wav[i:i + 2], "little", signed=True)
+               for i in range(44, len(wav) - 1, 2)]
+    loud = [i for i, s in enumerate(samples) if abs(s) > 300]
+    return (loud[-1] - loud[0]) / rate if loud else 0.0
+
+
+def check(condition, message, said=None):
+    if not condition:
+        problems.append(message + ("" if said is None else "; Orca said: %r" % " | ".join(said)))
+        print("FAULT: " + problems[-1], flush=True)
+    return condition
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "60"] + list(names), check=True, timeout=30)
+
+
+def wait_for(what, probe, seconds=45):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            answer = probe()
+        except Exception:  # an object going away while it is read
+            answer = None
+        if answer:
+            return answer
+        time.sleep(0.1)
+    raise SystemExit("FAIL: timed out waiting for " + what)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "vellumora":
+            return app
+    return None
+
+
+def window(app, title):
+    for frame in app:
+        if frame is not None and frame.name == title and \
+                frame.getState().contains(pyatspi.STATE_SHOWING):
+            return frame
+    return None
+
+
+def find(root, name, role):
+    return pyatspi.findDescendant(root, lambda n: n.name == name and n.getRole() == role)
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def placements(letters, word):
+    """Every run of cells spelling the word along one of the eight directions."""
+    found = []
+    steps = [(-1, 0), (1, 0), (0, 1), (0, -1), (-1, 1), (1, -1), (1, 1), (-1, -1)]
+    for start in range(ROWS * COLUMNS):
+        for dr, dc in steps:
+            cells = []
+            r, c = divmod(start, COLUMNS)
+            for ch in word:
+                if not (0 <= r < ROWS and 0 <= c < COLUMNS) or letters[r * COLUMNS + c] != ch:
+                    break
+                cells.append(r * COLUMNS + c)
+                r, c = r + dr, c + dc
+            if len(cells) == len(word):
+                found.append(cells)
+    return found
+
+
+class Grid:
+    """The letters as AT-SPI gives them, and the cursor moved with the arrow keys."""
+
+    def __init__(self, table):
+        self.table = table
+        self.cursor = 0
+
+    def cell(self, index):
+        return self.table.getChildAtIndex(index)
+
+    def letters(self):
+        return [self.cell(i).name for i in range(ROWS * COLUMNS)]
+
+    def focused(self, index):
+        return self.cell(index).getState().contains(pyatspi.STATE_FOCUSED)
+
+    def go(self, index, transcript):
+        """Moves the cursor to a cell, and waits until it is there and Orca has had its say."""
+        (r0, c0), (r1, c1) = divmod(self.cursor, COLUMNS), divmod(index, COLUMNS)
+        moves = (["Down"] * (r1 - r0) if r1 > r0 else ["Up"] * (r0 - r1)) + \
+            (["Right"] * (c1 - c0) if c1 > c0 else ["Left"] * (c0 - c1))
+        if moves:
+            keys(*moves)
+            wait_for("the focus on cell %d" % index, lambda: self.focused(index), 20)
+            transcript.quiet()
+        self.cursor = index
+
+
+def main():
+    game, folder, work = sys.argv[1], sys.argv[2], sys.argv[3]
+    transcript = Transcript(os.path.join(work, "spoken"))
+    with open(os.path.join(work, "orca.log"), "w") as log:
+        subprocess.Popen(["openbox"], stdout=log, stderr=subprocess.STDOUT)
+        orca = subprocess.Popen(["orca", "--replace"], stdout=log, stderr=subprocess.STDOUT)
+    process = None
+    try:
+        if not transcript.wait("Screen reader on", 60):
+            raise SystemExit("FAIL: Orca did not start speaking")
+        transcript.set_mark()
+        process = subprocess.Popen([game], cwd=folder)
+        play(transcript)
+    finally:
+        for p in (process, orca):
+            if p is None:
+                continue
+            p.terminate()
+            try:
+                p.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                p.kill()
+                p.wait()
+    print("--- what Orca said")
+    for line in transcript.lines():
+        print("    " + line)
+    if problems:
+        raise SystemExit("FAIL: %d fault(s):\n  " % len(problems) + "\n  ".join(problems))
+    print("heard the whole word by ear")
+
+
+def play(transcript):
+    app = wait_for("the game on the AT-SPI bus", application)
+    main_window = wait_for("the main window", lambda: window(app, "Vellumora"))
+    table = wait_for("the grid of letters", lambda: find(main_window, "Letters", pyatspi.ROLE_TABLE))
+    grid = Grid(table)
+    wait_for("the grid's focus", lambda: grid.focused(0))
+    transcript.quiet()
+
+    # File, Word Lists; the one list by Space; OK by Enter.
+    keys("alt+f")
+    transcript.wait(r"Word Lists", 20)
+    keys("Return")
+    dialog = wait_for("the word-list dialog", lambda: window(app, "Word Lists"))
+    files = wait_for("the list of word lists", lambda: find(dialog, "Word Lists", pyatspi.ROLE_LIST))
+    wait_for("the focus in the dialog", lambda: files.getState().contains(pyatspi.STATE_FOCUSED))
+    transcript.quiet()
+    keys("space")
+    words = find(dialog, "Words In Current List", pyatspi.ROLE_LIST)
+    wait_for("the list's words", lambda: words.childCount > 0)
+    transcript.quiet()
+    transcript.set_mark()
+    keys("Return")
+    wait_for("the dialog to close", lambda: window(app, "Word Lists") is None)
+    word = wait_for("a dealt word",
+                    lambda: text_of(find(main_window, "Current word", pyatspi.ROLE_LABEL))).upper()
+    told = transcript.wait(r"Find %s, %d letters" % (word, len(word)), 20)
+    check(told, "the word to find was not spoken after the list was chosen",
+          transcript.since_mark())
+    wait_for("the grid's focus", lambda: grid.focused(grid.cursor))
+    transcript.quiet()
+
+    # One move sideways and one down, each heard as its letter and where it is, briefly.
+    letters = grid.letters()
+    keys("ctrl+Home")
+    grid.cursor = 0
+    wait_for("the cursor in the first cell", lambda: grid.focused(0), 20)
+    transcript.quiet()
+    for key, cell, place in (("Right", 1, "column 2"), ("Down", 16, "row 2")):
+        transcript.set_mark()
+        keys(key)
+        wait_for("the focus on cell %d" % cell, lambda: grid.focused(cell), 20)
+        heard = transcript.wait(r"\b%s\b.*%s\b" % (letters[cell], place), 15)
+        transcript.quiet()
+        said = transcript.since_mark()
+        check(heard, "%s did not say the letter %s and %s" % (key, letters[cell], place), said)
+        spoken_letters = [s for s in said if re.fullmatch(r"[A-Z]\.?", s)]
+        check(len(spoken_letters) <= 2, "%s read the whole row" % key, said)
+        length = seconds_of_speech(said)
+        print("%s: %.2f s of speech: %s" % (key, length, " | ".join(said)), flush=True)
+        check(length < 1.5, "%s spoke for %.2f s" % (key, length), said)
+        grid.cursor = cell
+
+    runs = placements(letters, word)
+    check(runs, "%s is not on the board" % word)
+    if not runs:
+        return
+    hidden = runs[0]
+
+    # A miss: a cell that no spelling of the word uses.
+    miss = next(i for i in range(ROWS * COLUMNS) if all(i not in run for run in runs))
+    grid.go(miss, transcript)
+    transcript.set_mark()
+    keys("space")
+    check(transcript.wait(r"not in the word", 15), "a miss was not spoken",
+          transcript.since_mark())
+    transcript.quiet()
+
+    # Every letter of one spelling. Where the word is on the board twice, the first spelling may
+    # not be the hidden one: its first letter then says "not in the word", and the next is tried.
+    left = len(word)
+    for run in runs:
+        for number, cell in enumerate(run):
+            grid.go(cell, transcript)
+            transcript.set_mark()
+            keys("space")
+            if number < len(run) - 1:
+                expected = r"%s found, %d letters? left" % (word[number], left - 1)
+                heard = transcript.wait(expected + "|not in the word", 15)
+                if number == 0 and heard and heard.group(0) == "not in the word":
+                    break
+                check(heard and heard.group(0) != "not in the word",
+                      "the hit on %s was not spoken as found" % word[number],
+                      transcript.since_mark())
+                left -= 1
+            else:
+                heard = transcript.wait(
+                    r"%s found\. Score 1\. Next word (\w+), (\d+) letters?" % word, 20)
+                check(heard, "the found word, the score and the next word were not spoken",
+                      transcript.since_mark())
+                transcript.quiet()
+                return
+            transcript.quiet()
+    check(False, "no spelling of %s on the board was the hidden word" % word)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Plays the game by ear with a real screen reader: Orca speaks through speech-dispatcher, whose
+# one output module writes each utterance as a line of a file instead of sounding it; listen.py
+# plays with key presses alone and checks what was spoken. Everything runs on an X server of its
+# own (Xvfb) with a window manager and its own D-Bus session, which starts the AT-SPI bus, for a
+# fresh home folder; everything started here is stopped when it ends, however it ends.
+# Usage: run.sh <game executable> <folder of the delivered data>
+set -euo pipefail
+game=$(realpath "$1")
+data=$(realpath "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+xvfb=""
+
+cleanup() {
+  if [ -n "$xvfb" ]; then
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  fi
+  # What was spoken and the screen reader's own log stay readable where a run failed.
+  if [ -n "${VELLUMORA_KEEP_SPEECH:-}" ]; then
+    cp "$work/spoken" "$VELLUMORA_KEEP_SPEECH" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+. "$here/../../scripts/xvfb.sh"
+start_xvfb "$work"
+
+export HOME="$work/home"
+export XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
+export XDG_CACHE_HOME="$HOME/.cache"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# speech-dispatcher's generic module runs a command for every utterance: here it appends the
+# text to the transcript. The module still opens an audio output, which libao's null driver is.
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
+AddModule "transcript" "sd_generic" "transcript.conf"
+DefaultModule transcript
+LanguageDefaultModule "en" "transcript"
+AudioOutputMethod "libao"
+LogDir "$work"
+CONF
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/transcript.conf" <<CONF
+GenericExecuteSynth "echo \'\$DATA\' >> $work/spoken"
+GenericLanguage "en" "en" "utf-8"
+AddVoice "en" "MALE1" "en"
+CONF
+echo "default_driver=null" >"$HOME/.libao"
+: >"$work/spoken"
+
+# The game plays in a folder of its own, with one word list.
+mkdir "$work/play"
+cp "$data/Fruit.vlm" "$work/play/"
+export QT_QPA_PLATFORM=xcb
+unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+# dbus-run-session stops the session bus, and with it the AT-SPI bus, when the client ends.
+timeout --kill-after=5 240 dbus-run-session -- /usr/bin/python3 "$here/listen.py" \
+  "$game" "$work/play" "$work"
