@@ -65,8 +65,6 @@ class PlainText : public QAccessibleTextInterface {
     return all;
   }
   int characterCount() const override { return static_cast<int>(plain().size()); }
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
   void scrollToSubstring(int, int) override {}
   QString attributes(int, int* start, int* end) const override {
     *start = *end = 0;
@@ -91,6 +89,9 @@ class GraphicAccessible final : public QAccessibleInterface, public PlainText {
   QString text(QAccessible::Text t) const override {
     switch (t) {
       case QAccessible::Name:
+        // A picture's name says what it shows: flat review reads names, not descriptions.
+        if (!graphic_->accessibleText() && !graphic_->accessibleDescription().empty())
+          return qt(graphic_->accessibleName() + " " + graphic_->accessibleDescription());
         return qt(graphic_->accessibleName());
       case QAccessible::Description:
         return qt(graphic_->accessibleDescription());
@@ -119,6 +120,17 @@ class GraphicAccessible final : public QAccessibleInterface, public PlainText {
   QString plain() const override {
     const std::string* shown = graphic_->accessibleText();
     return shown ? qt(*shown) : QString();
+  }
+  QRect characterRect(int offset) const override {
+    const QRectF box = graphic_->characterBounds(offset);
+    return box.isEmpty() ? QRect() : onScreen(graphic_->canvas(), box);
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    const QPointF local = graphic_->canvas().mapFromGlobal(QPointF(point));
+    for (int i = 0; i < characterCount(); ++i) {
+      if (graphic_->characterBounds(i).contains(local)) return i;
+    }
+    return -1;
   }
 
  private:
@@ -464,9 +476,17 @@ class CanvasAccessible final : public QAccessibleWidget {
   }
 };
 
+constexpr const char* kWindowRole = "vellumoraAccessibleRole";
+
 QAccessibleInterface* factory(const QString& className, QObject* object) {
-  if (className == QLatin1String("platform::Canvas") && object && object->isWidgetType())
+  if (!object || !object->isWidgetType()) return nullptr;
+  if (className == QLatin1String("platform::Canvas"))
     return new CanvasAccessible(static_cast<Canvas*>(object));
+  // A form's window is a plain widget, which Qt would report as a filler.
+  const QVariant role = object->property(kWindowRole);
+  if (className == QLatin1String("QWidget") && role.isValid())
+    return new QAccessibleWidget(static_cast<QWidget*>(object),
+                                 static_cast<QAccessible::Role>(role.toInt()));
   return nullptr;
 }
 
@@ -483,6 +503,12 @@ void install() {
     return true;
   }();
   (void)installed;
+}
+
+void setWindowRole(QWidget* window, bool dialog) {
+  install();
+  window->setProperty(kWindowRole, static_cast<int>(dialog ? QAccessible::Dialog
+                                                           : QAccessible::Window));
 }
 
 bool active() {
@@ -534,7 +560,12 @@ void textChanged(Graphic& graphic, const std::string& before) {
 }
 
 void descriptionChanged(Graphic& graphic) {
-  if (QAccessibleInterface* iface = made(graphic)) send(iface, QAccessible::DescriptionChanged);
+  // The description is part of a picture's name. Qt 6.4 reports a changed description as an
+  // object, which a screen reader cannot speak, so only the name's change is reported.
+  if (QAccessibleInterface* iface = made(graphic)) {
+    send(iface, graphic.accessibleText() ? QAccessible::DescriptionChanged
+                                         : QAccessible::NameChanged);
+  }
 }
 
 void shownChanged(Graphic& graphic) {

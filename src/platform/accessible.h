@@ -12,6 +12,7 @@
 
 class QAccessibleEvent;
 class QAccessibleInterface;
+class QWidget;
 
 namespace platform {
 
@@ -32,6 +33,9 @@ QAccessibleInterface* interfaceOf(Graphic& graphic);
 void forget(Graphic& graphic);
 // Drops the surface's status; the surface is going.
 void forget(Canvas& canvas);
+
+// Tells assistive technology that a form's window is a main window (a frame) or a dialog.
+void setWindowRole(QWidget* window, bool dialog);
 
 // Whether anyone listens: assistive technology through Qt, or a listener of the program's own.
 bool active();

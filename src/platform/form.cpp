@@ -24,6 +24,8 @@ class Form::Window final : public QWidget {
     if (style.controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
     setWindowTitle(QString::fromStdString(style.caption));
+    // The main window has the menu bar; every other form is a dialog.
+    accessibility::setWindowRole(this, !style.menuBar);
     controlBox_ = style.controlBox;
   }
 
