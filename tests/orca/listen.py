@@ -16,7 +16,10 @@ import time
 
 import pyatspi
 
-COLUMNS, ROWS = 15, 12
+# The AT-SPI test's reading of the game: the application, its windows and the word's spellings.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
+from play import COLUMNS, ROWS, application, find, placements, text_of, wait_for, window  # noqa: E402
+
 problems = []
 
 
@@ -87,61 +90,6 @@ def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "60"] + list(names), check=True, timeout=30)
 
 
-def wait_for(what, probe, seconds=45):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        try:
-            answer = probe()
-        except Exception:  # an object going away while it is read
-            answer = None
-        if answer:
-            return answer
-        time.sleep(0.1)
-    raise SystemExit("FAIL: timed out waiting for " + what)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "vellumora":
-            return app
-    return None
-
-
-def window(app, title):
-    for frame in app:
-        if frame is not None and frame.name == title and \
-                frame.getState().contains(pyatspi.STATE_SHOWING):
-            return frame
-    return None
-
-
-def find(root, name, role):
-    return pyatspi.findDescendant(root, lambda n: n.name == name and n.getRole() == role)
-
-
-def text_of(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
-
-
-def placements(letters, word):
-    """Every run of cells spelling the word along one of the eight directions."""
-    found = []
-    steps = [(-1, 0), (1, 0), (0, 1), (0, -1), (-1, 1), (1, -1), (1, 1), (-1, -1)]
-    for start in range(ROWS * COLUMNS):
-        for dr, dc in steps:
-            cells = []
-            r, c = divmod(start, COLUMNS)
-            for ch in word:
-                if not (0 <= r < ROWS and 0 <= c < COLUMNS) or letters[r * COLUMNS + c] != ch:
-                    break
-                cells.append(r * COLUMNS + c)
-                r, c = r + dr, c + dc
-            if len(cells) == len(word):
-                found.append(cells)
-    return found
-
-
 class Grid:
     """The letters as AT-SPI gives them, and the cursor moved with the arrow keys."""
 
@@ -209,11 +157,21 @@ def play(transcript):
     wait_for("the grid's focus", lambda: grid.focused(0))
     transcript.quiet()
 
-    # File, Word Lists; the one list by Space; OK by Enter.
-    keys("alt+f")
-    transcript.wait(r"Word Lists", 20)
-    keys("Return")
-    dialog = wait_for("the word-list dialog", lambda: window(app, "Word Lists"))
+    # File, Word Lists; the one list by Space; OK by Enter. A key that the loaded screen reader
+    # answered too late may be lost to the menu: the menu is then opened again.
+    dialog = None
+    for _ in range(4):
+        keys("alt+f")
+        transcript.wait(r"Word Lists", 15)
+        keys("Return")
+        try:
+            dialog = wait_for("the word-list dialog", lambda: window(app, "Word Lists"), 15)
+            break
+        except SystemExit:
+            keys("Escape")
+            transcript.quiet()
+    if dialog is None:
+        raise SystemExit("FAIL: the word-list dialog did not open")
     files = wait_for("the list of word lists", lambda: find(dialog, "Word Lists", pyatspi.ROLE_LIST))
     wait_for("the focus in the dialog", lambda: files.getState().contains(pyatspi.STATE_FOCUSED))
     transcript.quiet()
