@@ -2,10 +2,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -338,13 +341,37 @@ QString CellAccessible::description() const {
   return grid_(index_).checked() ? QStringLiteral("found, ") + place : place;
 }
 
+// Runs a function once the window system has activated a window and the focus that comes with
+// it has been reported, or after a second if it never does.
+class ActivationWait final : public QObject {
+ public:
+  ActivationWait(QWidget* window, std::function<void()> then)
+      : QObject(window), then_(std::move(then)) {
+    window->installEventFilter(this);
+    QTimer::singleShot(1000, this, [this] { done(); });
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate) QTimer::singleShot(0, this, [this] { done(); });
+    return false;
+  }
+
+ private:
+  void done() {
+    if (then_) std::exchange(then_, nullptr)();
+    deleteLater();
+  }
+  std::function<void()> then_;
+};
+
 // A form's messages to assistive technology: a status bar whose one notification holds the last
 // message. A screen reader speaks a notification as it is shown, without moving the focus, and
-// within a status bar without naming its role.
+// within a status bar without naming its role. The status bar has no name, so that a screen
+// reader that names a dialog's message with where it is passes over the bar.
 class StatusAccessible final : public QAccessibleInterface {
  public:
   StatusAccessible(Canvas& canvas, StatusAccessible* bar) : canvas_(canvas), bar_(bar) {
-    if (!bar_) notice_ = QAccessible::registerAccessibleInterface(new StatusAccessible(canvas, this));
+    if (!bar_)
+      notice_ = QAccessible::registerAccessibleInterface(new StatusAccessible(canvas, this));
   }
   ~StatusAccessible() override {
     if (notice_) QAccessible::deleteAccessibleInterface(notice_);
@@ -365,8 +392,7 @@ class StatusAccessible final : public QAccessibleInterface {
     return child && child == this->child(0) ? 0 : -1;
   }
   QString text(QAccessible::Text t) const override {
-    if (t != QAccessible::Name) return {};
-    return bar_ ? bar_->said_ : QStringLiteral("Status");
+    return t == QAccessible::Name && bar_ ? bar_->said_ : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return QRect(canvas_.mapToGlobal(QPoint(0, 0)), QSize()); }
@@ -386,9 +412,19 @@ class StatusAccessible final : public QAccessibleInterface {
     const QString text = qt(message);
     if (pending_.isEmpty()) {
       const QAccessible::Id self = QAccessible::uniqueId(this);
-      QTimer::singleShot(0, &canvas_, [self] {
+      const auto flush = [self] {
         if (auto* bar = static_cast<StatusAccessible*>(QAccessible::accessibleInterface(self)))
           bar->flush();
+      };
+      // A message for a window that is not active yet, one just shown, waits for the window
+      // system to activate it: said before, it would be heard out of the window's context.
+      QWidget* window = canvas_.window();
+      QTimer::singleShot(0, window, [window, flush] {
+        if (window->isActiveWindow()) {
+          flush();
+        } else {
+          new ActivationWait(window, flush);
+        }
       });
     }
     if (pending_.isEmpty() || pending_.back() != text) pending_.append(text);
@@ -476,12 +512,102 @@ class CanvasAccessible final : public QAccessibleWidget {
   }
 };
 
+// A line list: a list of its lines, the current one focused while the widget has the focus.
+// The lines are asked of the widget each time: while the widget is being destroyed it is no
+// longer a line list and has none.
+class ListAccessible final : public QAccessibleWidget {
+ public:
+  explicit ListAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::List) {}
+  ~ListAccessible() override {
+    for (const QAccessible::Id id : items_) {
+      if (id) QAccessible::deleteAccessibleInterface(id);
+    }
+  }
+  const LineList* lines() const { return dynamic_cast<const LineList*>(widget()); }
+  QWidget* host() const { return widget(); }
+  int count() const { return lines() ? lines()->lineCount() : 0; }
+
+  QAccessibleInterface* line(int index) const;
+  QAccessibleInterface* child(int index) const override { return line(index); }
+  int childCount() const override { return count(); }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      if (items_[i] && QAccessible::accessibleInterface(items_[i]) == child)
+        return static_cast<int>(i);
+    }
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
+    for (int i = 0; i < count(); ++i) {
+      if (lines()->lineBounds(i).contains(local)) return line(i);
+    }
+    return nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    return widget()->hasFocus() && lines() ? line(lines()->currentLine()) : nullptr;
+  }
+
+ private:
+  mutable std::vector<QAccessible::Id> items_;
+};
+
+// One line of a line list: a list item named by what the line says.
+class LineAccessible final : public QAccessibleInterface {
+ public:
+  LineAccessible(ListAccessible& list, int index) : list_(list), index_(index) {}
+  bool isValid() const override { return index_ < list_.count(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return list_.window(); }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return &list_; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || !isValid()) return {};
+    return qt(list_.lines()->lineText(index_));
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!isValid()) return {};
+    const QRect box = list_.lines()->lineBounds(index_);
+    return QRect(list_.host()->mapToGlobal(box.topLeft()), box.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QAccessible::State state() const override {
+    const QWidget* host = list_.host();
+    QAccessible::State s;
+    s.focusable = host->focusPolicy() != Qt::NoFocus;
+    s.focused = isValid() && host->hasFocus() && list_.lines()->currentLine() == index_;
+    s.readOnly = true;
+    s.invisible = !host->isVisible();
+    return s;
+  }
+
+ private:
+  ListAccessible& list_;
+  int index_;
+};
+
+QAccessibleInterface* ListAccessible::line(int index) const {
+  if (index < 0 || index >= count()) return nullptr;
+  const auto at = static_cast<std::size_t>(index);
+  if (items_.size() <= at) items_.resize(at + 1, 0);
+  if (!items_[at]) {
+    items_[at] = QAccessible::registerAccessibleInterface(
+        new LineAccessible(const_cast<ListAccessible&>(*this), index));
+  }
+  return QAccessible::accessibleInterface(items_[at]);
+}
+
 constexpr const char* kWindowRole = "vellumoraAccessibleRole";
 
 QAccessibleInterface* factory(const QString& className, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   if (className == QLatin1String("platform::Canvas"))
     return new CanvasAccessible(static_cast<Canvas*>(object));
+  if (dynamic_cast<LineList*>(object)) return new ListAccessible(static_cast<QWidget*>(object));
   // A form's window is a plain widget, which Qt would report as a filler.
   const QVariant role = object->property(kWindowRole);
   if (className == QLatin1String("QWidget") && role.isValid())
@@ -507,8 +633,8 @@ void install() {
 
 void setWindowRole(QWidget* window, bool dialog) {
   install();
-  window->setProperty(kWindowRole, static_cast<int>(dialog ? QAccessible::Dialog
-                                                           : QAccessible::Window));
+  window->setProperty(kWindowRole,
+                      static_cast<int>(dialog ? QAccessible::Dialog : QAccessible::Window));
 }
 
 bool active() {
@@ -563,8 +689,8 @@ void descriptionChanged(Graphic& graphic) {
   // The description is part of a picture's name. Qt 6.4 reports a changed description as an
   // object, which a screen reader cannot speak, so only the name's change is reported.
   if (QAccessibleInterface* iface = made(graphic)) {
-    send(iface, graphic.accessibleText() ? QAccessible::DescriptionChanged
-                                         : QAccessible::NameChanged);
+    send(iface,
+         graphic.accessibleText() ? QAccessible::DescriptionChanged : QAccessible::NameChanged);
   }
 }
 
@@ -601,6 +727,22 @@ void focusMoved(LetterGrid& grid, bool focusArriving) {
     if (!later || !later->grid().focused()) return;
     later->reportFocus(true);
   });
+}
+
+void lineFocused(QWidget& list, bool focusArriving) {
+  if (!active()) return;
+  const auto focusLine = [](QWidget& widget) {
+    auto* iface = dynamic_cast<ListAccessible*>(QAccessible::queryAccessibleInterface(&widget));
+    if (!iface || !iface->lines() || !widget.hasFocus()) return;
+    if (QAccessibleInterface* line = iface->line(iface->lines()->currentLine()))
+      send(line, QAccessible::Focus);
+  };
+  if (!focusArriving) {
+    focusLine(list);
+    return;
+  }
+  // Qt reports the widget's focus once it has arrived: the line's report goes after it.
+  QTimer::singleShot(0, &list, [&list, focusLine] { focusLine(list); });
 }
 
 }  // namespace platform::accessibility

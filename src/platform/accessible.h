@@ -2,12 +2,14 @@
 // reaches AT-SPI on Linux). Windowless controls that have an accessible name are children of the
 // surface, before its windowed controls: a label is a static text whose text is its caption, an
 // image a graphic, a letter grid a table whose cells are named by their letters. The grid's
-// cursor cell is the focused cell while the grid has the focus, and says where it is.
+// cursor cell is the focused cell while the grid has the focus, and says where it is. A widget
+// that is a LineList reads as a list of its lines.
 //
 // Nothing is made or sent until assistive technology asks for the surface, so the game pays
 // nothing without it.
 #pragma once
 
+#include <QRect>
 #include <string>
 
 class QAccessibleEvent;
@@ -21,6 +23,21 @@ class Graphic;
 class LetterGrid;
 
 namespace accessibility {
+
+// A widget that reads as a list of lines of text, such as a printed table. While the widget has
+// the focus one of its lines is the current one, which the widget moves.
+class LineList {
+ public:
+  virtual int lineCount() const = 0;
+  // What the line says.
+  virtual std::string lineText(int line) const = 0;
+  // Where the line is, in the widget's coordinates.
+  virtual QRect lineBounds(int line) const = 0;
+  virtual int currentLine() const = 0;
+
+ protected:
+  ~LineList() = default;
+};
 
 // Lets Qt find the surfaces' accessible interfaces. Called by every surface; runs once.
 void install();
@@ -57,6 +74,8 @@ void cellChecked(LetterGrid& grid, int cell);
 // The grid's cursor cell became the focused cell: by a move, or as the focus arrived, in which
 // case it is told after Qt's own report of the surface's focus.
 void focusMoved(LetterGrid& grid, bool focusArriving = false);
+// A line list's current line became the focused one, in the same two ways.
+void lineFocused(QWidget& list, bool focusArriving = false);
 
 }  // namespace accessibility
 }  // namespace platform

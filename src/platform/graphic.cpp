@@ -196,8 +196,8 @@ QRectF Label::characterBounds(int position) const {
   const QTextLine line = layout.lineForTextPosition(position);
   if (!line.isValid()) return {};
   const qreal from = line.cursorToX(position), to = line.cursorToX(position + 1);
-  const QRectF character(box.left() + std::min(from, to), box.top() + line.y(),
-                         std::abs(to - from), line.height());
+  const QRectF character(box.left() + std::min(from, to), box.top() + line.y(), std::abs(to - from),
+                         line.height());
   // Text past the label's edge is not drawn.
   return character.intersected(bounds());
 }

@@ -1,9 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Vellumora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays one word of the game by ear: Orca reads the game, and the game is played with key
-presses alone. The checks are on what was spoken, as the transcript written by speech-dispatcher
-gives it; the board is read through AT-SPI only to know where the keys should go. A failed check
-does not stop the game, so one run reports every fault it meets. Every wait has a deadline.
+presses alone; then Help is read line by line and the game left for the high-score table. The
+checks are on what was spoken, as the transcript written by speech-dispatcher gives it; the game
+is read through AT-SPI only to know where the keys should go and when they have arrived. A failed
+check does not stop the game, so one run reports every fault it meets. Every wait has a deadline.
 
 Usage: listen.py <game executable> <working folder> <folder with the transcript>
 """
@@ -18,7 +19,8 @@ import pyatspi
 
 # The AT-SPI test's reading of the game: the application, its windows and the word's spellings.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
-from play import COLUMNS, ROWS, application, find, placements, text_of, wait_for, window  # noqa: E402
+from play import (COLUMNS, ROWS, application, find, placements, text_of, wait_for,  # noqa: E402
+                  wait_until, window)
 
 problems = []
 
@@ -122,7 +124,7 @@ def main():
     game, folder, work = sys.argv[1], sys.argv[2], sys.argv[3]
     transcript = Transcript(os.path.join(work, "spoken"))
     with open(os.path.join(work, "orca.log"), "w") as log:
-        subprocess.Popen(["openbox"], stdout=log, stderr=subprocess.STDOUT)
+        manager = subprocess.Popen(["openbox"], stdout=log, stderr=subprocess.STDOUT)
         orca = subprocess.Popen(["orca", "--replace"], stdout=log, stderr=subprocess.STDOUT)
     process = None
     try:
@@ -130,9 +132,13 @@ def main():
             raise SystemExit("FAIL: Orca did not start speaking")
         transcript.set_mark()
         process = subprocess.Popen([game], cwd=folder)
-        play(transcript)
+        app, main_window, found = play(transcript)
+        read_help(app, main_window, transcript)
+        # The table in the play folder has a place for the score of one word.
+        if found:
+            leave_for_the_high_scores(app, process, transcript)
     finally:
-        for p in (process, orca):
+        for p in (process, orca, manager):
             if p is None:
                 continue
             p.terminate()
@@ -146,7 +152,7 @@ def main():
         print("    " + line)
     if problems:
         raise SystemExit("FAIL: %d fault(s):\n  " % len(problems) + "\n  ".join(problems))
-    print("heard the whole word by ear")
+    print("heard the whole word, Help and the high scores by ear")
 
 
 def play(transcript):
@@ -157,21 +163,8 @@ def play(transcript):
     wait_for("the grid's focus", lambda: grid.focused(0))
     transcript.quiet()
 
-    # File, Word Lists; the one list by Space; OK by Enter. A key that the loaded screen reader
-    # answered too late may be lost to the menu: the menu is then opened again.
-    dialog = None
-    for _ in range(4):
-        keys("alt+f")
-        transcript.wait(r"Word Lists", 15)
-        keys("Return")
-        try:
-            dialog = wait_for("the word-list dialog", lambda: window(app, "Word Lists"), 15)
-            break
-        except SystemExit:
-            keys("Escape")
-            transcript.quiet()
-    if dialog is None:
-        raise SystemExit("FAIL: the word-list dialog did not open")
+    # File, Word Lists; the one list by Space; OK by Enter.
+    dialog = choose(transcript, "alt+f", "Word Lists", [], lambda: window(app, "Word Lists"))
     files = wait_for("the list of word lists", lambda: find(dialog, "Word Lists", pyatspi.ROLE_LIST))
     wait_for("the focus in the dialog", lambda: files.getState().contains(pyatspi.STATE_FOCUSED))
     transcript.quiet()
@@ -210,12 +203,15 @@ def play(transcript):
         print("%s: %.2f s of speech: %s" % (key, length, " | ".join(said)), flush=True)
         check(length < 1.5, "%s spoke for %.2f s" % (key, length), said)
         grid.cursor = cell
+    return app, main_window, find_word(grid, letters, word, transcript)
 
+
+def find_word(grid, letters, word, transcript):
+    """A miss, then every letter of the word: whether the word was found."""
     runs = placements(letters, word)
     check(runs, "%s is not on the board" % word)
     if not runs:
-        return
-    hidden = runs[0]
+        return False
 
     # A miss: a cell that no spelling of the word uses.
     miss = next(i for i in range(ROWS * COLUMNS) if all(i not in run for run in runs))
@@ -249,9 +245,86 @@ def play(transcript):
                 check(heard, "the found word, the score and the next word were not spoken",
                       transcript.since_mark())
                 transcript.quiet()
-                return
+                return True
             transcript.quiet()
     check(False, "no spelling of %s on the board was the hidden word" % word)
+    return False
+
+
+def read_help(app, main_window, transcript):
+    """Help's page, read line by line with the arrow keys: each Down says the line it goes to."""
+    page = choose(transcript, "alt+h", "Contents", [], lambda: window(app, "Vellumora Help"))
+    # The page is the window itself.
+    wait_for("Help to be active", lambda: page.getState().contains(pyatspi.STATE_ACTIVE), 20)
+    transcript.quiet()
+    text = page.queryText()
+    for _ in range(3):
+        before = text.caretOffset
+        transcript.set_mark()
+        keys("Down")
+        moved = wait_until(lambda: text.caretOffset != before, 10)
+        line = text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
+        words = " ".join(line.split()[:3])
+        heard = moved and words and transcript.wait(re.escape(words), 10)
+        transcript.quiet()
+        if not check(heard, "Down in Help did not read the next line (%r)" % words,
+                     transcript.since_mark()):
+            break
+    keys("Escape")
+    wait_for("Help to close", lambda: window(app, "Vellumora Help") is None, 20)
+    wait_for("the main window's focus",
+             lambda: main_window.getState().contains(pyatspi.STATE_ACTIVE), 20)
+    transcript.quiet()
+
+
+def leave_for_the_high_scores(app, game, transcript):
+    """File, Exit with a score that earns a place: the name is asked for, the new place is said
+    and the table reads as a list of ranked lines, one line a Down; OK ends the game."""
+    choose(transcript, "alt+f", "Word Lists", ["Up"], lambda: transcript.wait(r"Enter Your Name", 1),
+           entry="Exit")
+    transcript.quiet()
+    subprocess.run(["xdotool", "type", "--delay", "60", "ADA"], check=True, timeout=30)
+    transcript.quiet()
+    transcript.set_mark()
+    keys("Return")
+    scores = wait_for("the high-score window", lambda: window(app, "High Scores"), 20)
+    check(transcript.wait(r"You are number 6 with 1\b", 20), "the new place was not spoken",
+          transcript.since_mark())
+    check(transcript.wait(r"\b1\.? ANNA 5\b", 10), "the first line of the table was not spoken",
+          transcript.since_mark())
+    transcript.quiet()
+    transcript.set_mark()
+    keys("Down")
+    check(transcript.wait(r"\b2\.? BO 4\b", 15), "Down did not read the table's second line",
+          transcript.since_mark())
+    transcript.quiet()
+    keys("Return")
+    check(wait_until(lambda: game.poll() is not None, 15), "OK did not end the game")
+    del scores
+
+
+def choose(transcript, menu_key, first, moves, opened, entry=None):
+    """Opens a menu by its access key, goes to an entry and presses it, and gives what opened()
+    gives once it is true. A menu key that reached a screen reader still busy with earlier speech
+    may be lost to the game: the menu, told by its first entry, is then opened again. Enter is
+    pressed only once the entry has been heard, so that it never reaches the grid."""
+    for _ in range(4):
+        transcript.set_mark()
+        keys(menu_key)
+        if not transcript.wait(r"\b%s\b" % first, 10):
+            keys("Escape")
+            transcript.quiet()
+            continue
+        if moves:
+            keys(*moves)
+            if not check(transcript.wait(r"\b%s\b" % entry, 10), "the menu entry %s was not heard"
+                         % entry, transcript.since_mark()):
+                keys("Escape")
+                transcript.quiet()
+                continue
+        keys("Return")
+        return wait_for("the menu entry %s to open its window" % (entry or first), opened, 30)
+    raise SystemExit("FAIL: the menu did not open for %s" % menu_key)
 
 
 if __name__ == "__main__":

@@ -8,27 +8,13 @@
 # fresh home folder; everything started here is stopped when it ends, however it ends.
 # Usage: run.sh <game executable> <folder of the delivered data>
 set -euo pipefail
-game=$(realpath "$1")
-data=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-xvfb=""
+. "$here/../atspi/session.sh"
 
-cleanup() {
-  if [ -n "$xvfb" ]; then
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-  fi
-  # What was spoken and the screen reader's own log stay readable where a run failed.
-  if [ -n "${VELLUMORA_KEEP_SPEECH:-}" ]; then
-    cp "$work/spoken" "$VELLUMORA_KEEP_SPEECH" 2>/dev/null || true
-  fi
-  rm -rf "$work"
+# What was spoken stays readable where a run failed.
+keep_on_exit() {
+  if [ -n "${VELLUMORA_KEEP_SPEECH:-}" ]; then cp "$work/spoken" "$VELLUMORA_KEEP_SPEECH"; fi
 }
-trap cleanup EXIT
-
-. "$here/../../scripts/xvfb.sh"
-start_xvfb "$work"
 
 export HOME="$work/home"
 export XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
@@ -53,11 +39,8 @@ CONF
 echo "default_driver=null" >"$HOME/.libao"
 : >"$work/spoken"
 
-# The game plays in a folder of its own, with one word list.
-mkdir "$work/play"
-cp "$data/Fruit.vlm" "$work/play/"
-export QT_QPA_PLATFORM=xcb
-unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
-# dbus-run-session stops the session bus, and with it the AT-SPI bus, when the client ends.
-timeout --kill-after=5 240 dbus-run-session -- /usr/bin/python3 "$here/listen.py" \
-  "$game" "$work/play" "$work"
+# A table in which one found word earns the sixth place.
+printf '"ANNA",5\r\n"BO",4\r\n"CY",3\r\n"DI",2\r\n"ED",1\r\n"FAY",0\r\n"",0\r\n"",0\r\n"",0\r\n"",0\r\n' \
+  >"$work/play/scores.dat"
+unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+run_client 240 /usr/bin/python3 "$here/listen.py" "$game" "$work/play" "$work"

@@ -3,6 +3,7 @@
 // control names.
 #include <QAccessible>
 #include <QApplication>
+#include <QKeySequence>
 #include <QTest>
 #include <functional>
 #include <set>
@@ -121,8 +122,7 @@ TEST_F(ScreenReader, TheGridIsATableOfLettersThatShowsOnlyTheFoundOnesAndWhereEa
     EXPECT_TRUE(cell->state().checkable);
     const std::string place =
         "row " + std::to_string(i / 15 + 1) + ", column " + std::to_string(i % 15 + 1);
-    EXPECT_EQ(cell->text(QAccessible::Description).toStdString(),
-              found ? "found, " + place : place)
+    EXPECT_EQ(cell->text(QAccessible::Description).toStdString(), found ? "found, " + place : place)
         << i;
   }
 
@@ -238,13 +238,8 @@ TEST_F(ScreenReader, EveryWindowsControlsAreNamed) {
   program->start();
   EXPECT_EQ(focusableNames(program->form1),
             (std::set<std::string>{"Letters", "Your own word", "Hide Word"}));
-  writeFile("scores.dat", "\"Ann\",40\r\n\"Bo\",7\r\n");
   program->form1->mnuhighscores.click();
-  EXPECT_EQ(focusableNames(program->formscore), std::set<std::string>{"Close"});
-  // The printed table reads as its lines, blank entries as their scores.
-  const std::string table =
-      nameOf(QAccessible::queryAccessibleInterface(program->formscore->score.widget()));
-  EXPECT_EQ(table.substr(0, 14), "Ann 40\nBo 7\n0\n");
+  EXPECT_EQ(focusableNames(program->formscore), (std::set<std::string>{"Scores", "Close"}));
 
   // The modal dialogs, while they are shown.
   const struct {
@@ -316,9 +311,84 @@ TEST_F(ScreenReader, EachStepOfAGameIsSpokenWithoutMovingTheFocus) {
   play::findWord(form());
   const Said end = said();
   ASSERT_EQ(end.size(), 1u);
-  EXPECT_TRUE(end[0].ends_with(" found, 1 letter left. List finished. Score 3. Find gnu, 3 letters"))
+  EXPECT_TRUE(
+      end[0].ends_with(" found, 1 letter left. List finished. Score 3. Find gnu, 3 letters"))
       << end[0];
   EXPECT_EQ(form().window()->focusWidget(), focus);
+}
+
+// The table reads as a list of its ten lines, each with its place; the list takes the focus
+// first and the arrow keys go through it, while Enter and Escape still press the buttons.
+TEST_F(ScreenReader, TheHighScoresAreAListOfRankedLinesReadWithTheArrowKeys) {
+  writeFile("scores.dat", "\"Ann\",40\r\n\"Smith, Jo\",-3\r\n");
+  program->start();
+  program->form1->mnuhighscores.click();
+  FormScore& scores = program->formscore;
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(scores->score.widget());
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->role(), QAccessible::List);
+  EXPECT_EQ(nameOf(list), "Scores");
+  ASSERT_EQ(list->childCount(), 10);
+  const std::string lines[] = {"1. Ann 40", "2. Smith, Jo -3", "3. 0", "10. 0"};
+  for (int i : {0, 1, 2, 9}) {
+    QAccessibleInterface* line = list->child(i);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->role(), QAccessible::ListItem);
+    EXPECT_EQ(nameOf(line), lines[i == 9 ? 3 : i]);
+    EXPECT_EQ(list->indexOfChild(line), i);
+    EXPECT_TRUE(list->rect().contains(line->rect())) << i;
+  }
+
+  scores.window()->activateWindow();
+  settle();
+  ASSERT_EQ(scores.window()->focusWidget(), scores->score.widget());
+  const auto focused = [&] {
+    settle();
+    return events.empty() || events.back().type != QAccessible::Focus ? "(none)"
+                                                                      : events.back().name;
+  };
+  EXPECT_EQ(focused(), "1. Ann 40");
+  QWidget* box = scores->score.widget();
+  const struct {
+    Qt::Key key;
+    const char* line;
+  } moves[] = {{Qt::Key_Up, "1. Ann 40"},   {Qt::Key_Down, "2. Smith, Jo -3"},
+               {Qt::Key_End, "10. 0"},      {Qt::Key_Down, "10. 0"},
+               {Qt::Key_Home, "1. Ann 40"}, {Qt::Key_PageDown, "10. 0"}};
+  for (const auto& move : moves) {
+    QTest::keyClick(box, move.key);
+    EXPECT_EQ(focused(), move.line) << QKeySequence(move.key).toString().toStdString();
+    EXPECT_EQ(nameOf(list->focusChild()), move.line);
+  }
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_FALSE(scores.loaded());
+}
+
+// The player's new place is said once the high-score window is up; a score beyond the table's
+// range is said as the score kept.
+TEST_F(ScreenReader, TheHighScoreWindowSaysThePlayersNewPlace) {
+  const struct {
+    const char* score;
+    const char* said;
+  } cases[] = {{"7", "You are number 4 with 7"}, {"40000", "You are number 1 with 32767"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.score);
+    writeFile("scores.dat", "\"A\",9\r\n\"B\",7\r\n\"C\",7\r\n\"D\",5\r\n");
+    program = std::make_unique<Program>(services);
+    program->start();
+    program->form1->lblscore.setCaption(c.score);
+    services.expectInput("CONGRATULATIONS!  You Have A High Score\nEnter Your Name", "lumenquill",
+                         "Ada");
+    events.clear();
+    program->form1->mnuexit.click();
+    settle();
+    std::vector<std::string> said;
+    for (const Heard& h : events) {
+      if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification)
+        said.push_back(h.name);
+    }
+    EXPECT_EQ(said, std::vector<std::string>{c.said});
+  }
 }
 
 TEST_F(ScreenReader, NothingIsMadeToBeSpokenWhereNoOneListens) {
@@ -328,13 +398,17 @@ TEST_F(ScreenReader, NothingIsMadeToBeSpokenWhereNoOneListens) {
   form()->repeatStatus.press();
   settle();
   EXPECT_EQ(form().canvas().accessibleStatus, 0u);
+  // Nor does the table take the focus from Close.
+  program->form1->mnuhighscores.click();
+  EXPECT_EQ(program->formscore->score.widget()->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(ScreenReader, EachCharacterOfALabelLiesInsideItsLabel) {
   play::startList(*program, {"watermelon"});
   form()->Label1.moveOverPart(0);  // a tip long enough to wrap
-  form()->tip.setCaption("This Indicates The Direction The Word Is Spelled (When Turned On--See "
-                         "Options)");
+  form()->tip.setCaption(
+      "This Indicates The Direction The Word Is Spelled (When Turned On--See "
+      "Options)");
   for (const char* name : {"Current word", "Letters left", "Words left", "Tip"}) {
     QAccessibleInterface* label = object(name);
     ASSERT_NE(label, nullptr);

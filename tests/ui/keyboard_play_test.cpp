@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <QTest>
 
+#include "common/utf8.h"
 #include "game_play.h"
 #include "keys.h"
-#include "common/utf8.h"
 #include "platform/canvas.h"
 
 namespace {
