@@ -15,9 +15,9 @@ packages=(
   qt6-svg-dev desktop-file-utils appstream lintian file
   # The screen-reader test: the game on Xvfb, read and played through AT-SPI.
   xvfb dbus-daemon dbus-x11 at-spi2-core python3-pyatspi xdotool
-  # The game played by ear: the Orca screen reader, speech-dispatcher, a window manager, and
-  # espeak-ng to time what was said.
-  orca speech-dispatcher espeak-ng openbox
+  # The game played by ear: the Orca screen reader, speech-dispatcher, a window manager,
+  # espeak-ng to time what was said, and pgrep to find an Orca already running.
+  orca speech-dispatcher espeak-ng openbox procps
 )
 [ "${1:-}" = "--screenshots" ] && packages+=(xauth x11-apps imagemagick)
 [ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-14-dev)

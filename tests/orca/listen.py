@@ -23,6 +23,8 @@ from play import (COLUMNS, ROWS, application, find, placements, text_of, wait_fo
                   wait_until, window)
 
 problems = []
+# How long Orca may take to say what a key brought about, on a loaded machine.
+SPEECH = 10
 
 
 class Transcript:
@@ -125,7 +127,7 @@ def main():
     transcript = Transcript(os.path.join(work, "spoken"))
     with open(os.path.join(work, "orca.log"), "w") as log:
         manager = subprocess.Popen(["openbox"], stdout=log, stderr=subprocess.STDOUT)
-        orca = subprocess.Popen(["orca", "--replace"], stdout=log, stderr=subprocess.STDOUT)
+        orca = subprocess.Popen(["orca"], stdout=log, stderr=subprocess.STDOUT)
     process = None
     try:
         if not transcript.wait("Screen reader on", 60):
@@ -177,7 +179,7 @@ def play(transcript):
     wait_for("the dialog to close", lambda: window(app, "Word Lists") is None)
     word = wait_for("a dealt word",
                     lambda: text_of(find(main_window, "Current word", pyatspi.ROLE_LABEL))).upper()
-    told = transcript.wait(r"Find %s, %d letters" % (word, len(word)), 20)
+    told = transcript.wait(r"Find %s, %d letters" % (word, len(word)), SPEECH)
     check(told, "the word to find was not spoken after the list was chosen",
           transcript.since_mark())
     wait_for("the grid's focus", lambda: grid.focused(grid.cursor))
@@ -193,7 +195,7 @@ def play(transcript):
         transcript.set_mark()
         keys(key)
         wait_for("the focus on cell %d" % cell, lambda: grid.focused(cell), 20)
-        heard = transcript.wait(r"\b%s\b.*%s\b" % (letters[cell], place), 15)
+        heard = transcript.wait(r"\b%s\b.*%s\b" % (letters[cell], place), SPEECH)
         transcript.quiet()
         said = transcript.since_mark()
         check(heard, "%s did not say the letter %s and %s" % (key, letters[cell], place), said)
@@ -218,7 +220,7 @@ def find_word(grid, letters, word, transcript):
     grid.go(miss, transcript)
     transcript.set_mark()
     keys("space")
-    check(transcript.wait(r"not in the word", 15), "a miss was not spoken",
+    check(transcript.wait(r"not in the word", SPEECH), "a miss was not spoken",
           transcript.since_mark())
     transcript.quiet()
 
@@ -232,7 +234,7 @@ def find_word(grid, letters, word, transcript):
             keys("space")
             if number < len(run) - 1:
                 expected = r"%s found, %d letters? left" % (word[number], left - 1)
-                heard = transcript.wait(expected + "|not in the word", 15)
+                heard = transcript.wait(expected + "|not in the word", SPEECH)
                 if number == 0 and heard and heard.group(0) == "not in the word":
                     break
                 check(heard and heard.group(0) != "not in the word",
@@ -241,7 +243,7 @@ def find_word(grid, letters, word, transcript):
                 left -= 1
             else:
                 heard = transcript.wait(
-                    r"%s found\. Score 1\. Next word (\w+), (\d+) letters?" % word, 20)
+                    r"%s found\. Score 1\. Next word (\w+), (\d+) letters?" % word, SPEECH)
                 check(heard, "the found word, the score and the next word were not spoken",
                       transcript.since_mark())
                 transcript.quiet()
@@ -265,7 +267,7 @@ def read_help(app, main_window, transcript):
         moved = wait_until(lambda: text.caretOffset != before, 10)
         line = text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
         words = " ".join(line.split()[:3])
-        heard = moved and words and transcript.wait(re.escape(words), 10)
+        heard = moved and words and transcript.wait(re.escape(words), SPEECH)
         transcript.quiet()
         if not check(heard, "Down in Help did not read the next line (%r)" % words,
                      transcript.since_mark()):
@@ -282,46 +284,53 @@ def leave_for_the_high_scores(app, game, transcript):
     and the table reads as a list of ranked lines, one line a Down; OK ends the game."""
     choose(transcript, "alt+f", "Word Lists", ["Up"], lambda: transcript.wait(r"Enter Your Name", 1),
            entry="Exit")
-    transcript.quiet()
+    name = wait_for("the box for the name", lambda: focused_text(app), 20)
     subprocess.run(["xdotool", "type", "--delay", "60", "ADA"], check=True, timeout=30)
+    wait_for("the name typed", lambda: text_of(name) == "ADA", 20)
     transcript.quiet()
     transcript.set_mark()
     keys("Return")
-    scores = wait_for("the high-score window", lambda: window(app, "High Scores"), 20)
-    check(transcript.wait(r"You are number 6 with 1\b", 20), "the new place was not spoken",
+    wait_for("the high-score window", lambda: window(app, "High Scores"), 20)
+    check(transcript.wait(r"You are number 6 with 1\b", SPEECH), "the new place was not spoken",
           transcript.since_mark())
-    check(transcript.wait(r"\b1\.? ANNA 5\b", 10), "the first line of the table was not spoken",
+    check(transcript.wait(r"\b1\.? ANNA 5\b", SPEECH), "the first line of the table was not spoken",
           transcript.since_mark())
     transcript.quiet()
     transcript.set_mark()
     keys("Down")
-    check(transcript.wait(r"\b2\.? BO 4\b", 15), "Down did not read the table's second line",
+    check(transcript.wait(r"\b2\.? BO 4\b", SPEECH), "Down did not read the table's second line",
           transcript.since_mark())
     transcript.quiet()
     keys("Return")
     check(wait_until(lambda: game.poll() is not None, 15), "OK did not end the game")
-    del scores
+
+
+def focused_text(app):
+    """The text box that has the focus in the application's active window, or None."""
+    for frame in app:
+        if frame is not None and frame.getState().contains(pyatspi.STATE_ACTIVE):
+            return pyatspi.findDescendant(frame, lambda node: node.getRole() == pyatspi.ROLE_TEXT
+                                          and node.getState().contains(pyatspi.STATE_FOCUSED))
+    return None
 
 
 def choose(transcript, menu_key, first, moves, opened, entry=None):
     """Opens a menu by its access key, goes to an entry and presses it, and gives what opened()
-    gives once it is true. A menu key that reached a screen reader still busy with earlier speech
-    may be lost to the game: the menu, told by its first entry, is then opened again. Enter is
-    pressed only once the entry has been heard, so that it never reaches the grid."""
+    gives once it is true. Qt holds each key until the screen reader has seen it, and where the
+    screen reader answers late, a menu key has been seen to leave its menu shut: the menu, told
+    by its first entry, is then opened again. Enter is pressed only once the entry has been
+    heard, so that it never reaches the grid."""
     for _ in range(4):
         transcript.set_mark()
         keys(menu_key)
-        if not transcript.wait(r"\b%s\b" % first, 10):
+        heard = transcript.wait(r"\b%s\b" % first, SPEECH)
+        if heard and moves:
+            keys(*moves)
+            heard = transcript.wait(r"\b%s\b" % entry, SPEECH)
+        if not heard:
             keys("Escape")
             transcript.quiet()
             continue
-        if moves:
-            keys(*moves)
-            if not check(transcript.wait(r"\b%s\b" % entry, 10), "the menu entry %s was not heard"
-                         % entry, transcript.since_mark()):
-                keys("Escape")
-                transcript.quiet()
-                continue
         keys("Return")
         return wait_for("the menu entry %s to open its window" % (entry or first), opened, 30)
     raise SystemExit("FAIL: the menu did not open for %s" % menu_key)
