@@ -110,18 +110,23 @@ def placements(letters, word):
     return found
 
 
+def stop(process):
+    """Ends a process started here: asks it first, then makes it."""
+    process.terminate()
+    try:
+        process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 def main():
     game, folder = sys.argv[1], sys.argv[2]
     process = subprocess.Popen([game], cwd=folder)
     try:
         play(process)
     finally:
-        process.terminate()
-        try:
-            process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
+        stop(process)
 
 
 def play(process):

@@ -19,8 +19,8 @@ import pyatspi
 
 # The AT-SPI test's reading of the game: the application, its windows and the word's spellings.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
-from play import (COLUMNS, ROWS, application, find, placements, text_of, wait_for,  # noqa: E402
-                  wait_until, window)
+from play import (COLUMNS, ROWS, application, find, placements, stop, text_of,  # noqa: E402
+                  wait_for, wait_until, window)
 
 problems = []
 # How long Orca may take to say what a key brought about, on a loaded machine.
@@ -141,14 +141,8 @@ def main():
             leave_for_the_high_scores(app, process, transcript)
     finally:
         for p in (process, orca, manager):
-            if p is None:
-                continue
-            p.terminate()
-            try:
-                p.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                p.kill()
-                p.wait()
+            if p is not None:
+                stop(p)
     print("--- what Orca said")
     for line in transcript.lines():
         print("    " + line)
