@@ -136,6 +136,7 @@ def main():
         process = subprocess.Popen([game], cwd=folder)
         app, main_window, found = play(transcript)
         read_help(app, main_window, transcript)
+        read_the_high_scores(app, main_window, process, transcript)
         # The table in the play folder has a place for the score of one word.
         if found:
             leave_for_the_high_scores(app, process, transcript)
@@ -273,9 +274,30 @@ def read_help(app, main_window, transcript):
     transcript.quiet()
 
 
+def read_the_high_scores(app, main_window, game, transcript):
+    """File, High Scores: the table reads as a list of ranked lines, one line a Down, and Escape
+    closes it."""
+    choose(transcript, "alt+f", "Word Lists", ["Down"], lambda: window(app, "High Scores"),
+           entry="High Scores")
+    check(transcript.wait(r"\b1\.? ANNA 5\b", SPEECH), "the first line of the table was not spoken",
+          transcript.since_mark())
+    transcript.quiet()
+    transcript.set_mark()
+    keys("Down")
+    check(transcript.wait(r"\b2\.? BO 4\b", SPEECH), "Down did not read the table's second line",
+          transcript.since_mark())
+    transcript.quiet()
+    keys("Escape")
+    wait_for("the table to close", lambda: window(app, "High Scores") is None, 20)
+    wait_for("the main window's focus",
+             lambda: main_window.getState().contains(pyatspi.STATE_ACTIVE), 20)
+    check(game.poll() is None, "the game ended as the table closed")
+    transcript.quiet()
+
+
 def leave_for_the_high_scores(app, game, transcript):
-    """File, Exit with a score that earns a place: the name is asked for, the new place is said
-    and the table reads as a list of ranked lines, one line a Down; OK ends the game."""
+    """File, Exit with a score that earns a place: the name is asked for, and the new place is
+    said with the table; OK ends the game."""
     choose(transcript, "alt+f", "Word Lists", ["Up"], lambda: transcript.wait(r"Enter Your Name", 1),
            entry="Exit")
     name = wait_for("the box for the name", lambda: focused_text(app), 20)
@@ -287,12 +309,8 @@ def leave_for_the_high_scores(app, game, transcript):
     wait_for("the high-score window", lambda: window(app, "High Scores"), 20)
     check(transcript.wait(r"You are number 6 with 1\b", SPEECH), "the new place was not spoken",
           transcript.since_mark())
-    check(transcript.wait(r"\b1\.? ANNA 5\b", SPEECH), "the first line of the table was not spoken",
-          transcript.since_mark())
-    transcript.quiet()
-    transcript.set_mark()
-    keys("Down")
-    check(transcript.wait(r"\b2\.? BO 4\b", SPEECH), "Down did not read the table's second line",
+    check(transcript.wait(r"\b1\.? ANNA 5\b", SPEECH),
+          "the first line of the table was not spoken after the new place",
           transcript.since_mark())
     transcript.quiet()
     keys("Return")

@@ -391,6 +391,37 @@ TEST_F(ScreenReader, TheHighScoreWindowSaysThePlayersNewPlace) {
   }
 }
 
+// A message for a window that is not active yet is said once the window is, so that it is heard
+// in that window; one that never becomes active still has it said, a moment later.
+TEST_F(ScreenReader, AMessageForAWindowNotYetActiveWaitsForItAndIsNotLost) {
+  program->start();
+  FormScore& scores = program->formscore;
+  ASSERT_TRUE(scores->Command1.visible());  // loaded, not shown
+  const auto said = [&] {
+    std::vector<std::string> out;
+    for (const Heard& h : events) {
+      if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification)
+        out.push_back(h.name);
+    }
+    return out;
+  };
+  events.clear();
+  scores.announce("shown");
+  settle();
+  EXPECT_TRUE(said().empty());
+  scores.show();
+  settle();
+  EXPECT_EQ(said(), std::vector<std::string>{"shown"});
+
+  events.clear();
+  scores.hide();
+  scores.announce("hidden");
+  settle();
+  EXPECT_TRUE(said().empty());
+  QTest::qWait(1200);
+  EXPECT_EQ(said(), std::vector<std::string>{"hidden"});
+}
+
 TEST_F(ScreenReader, NothingIsMadeToBeSpokenWhereNoOneListens) {
   platform::accessibility::setListener(nullptr);
   play::startList(*program, {"gnu", "yak"});
