@@ -558,7 +558,7 @@ class LineAccessible final : public QAccessibleInterface {
   LineAccessible(ListAccessible& list, int index) : list_(list), index_(index) {}
   bool isValid() const override { return index_ < list_.count(); }
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return list_.window(); }
+  QWindow* window() const override { return isValid() ? list_.window() : nullptr; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* parent() const override { return &list_; }
   QAccessibleInterface* child(int) const override { return nullptr; }
@@ -576,11 +576,15 @@ class LineAccessible final : public QAccessibleInterface {
   }
   QAccessible::Role role() const override { return QAccessible::ListItem; }
   QAccessible::State state() const override {
-    const QWidget* host = list_.host();
     QAccessible::State s;
-    s.focusable = host->focusPolicy() != Qt::NoFocus;
-    s.focused = isValid() && host->hasFocus() && list_.lines()->currentLine() == index_;
     s.readOnly = true;
+    if (!isValid()) {
+      s.invalid = true;
+      return s;
+    }
+    const QWidget* host = list_.host();
+    s.focusable = host->focusPolicy() != Qt::NoFocus;
+    s.focused = host->hasFocus() && list_.lines()->currentLine() == index_;
     s.invisible = !host->isVisible();
     return s;
   }
