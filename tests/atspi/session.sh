@@ -11,6 +11,7 @@
 # starts the AT-SPI bus when asked; dbus-run-session stops the buses when the client ends, and
 # the client, with everything it started, is stopped when its time is up.
 set -euo pipefail
+# shellcheck disable=SC2034 # for the script that sources this
 game=$(realpath "$1")
 data=$(realpath "$2")
 work=$(mktemp -d)
