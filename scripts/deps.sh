@@ -20,6 +20,9 @@ packages=(
   xvfb dbus-daemon dbus-x11 at-spi2-core python3-pyatspi xdotool
   # The Wayland test: the game on Qt's Wayland plugin under weston, itself run inside Xvfb.
   weston qt6-wayland
+  # The game played by ear: the Orca screen reader, speech-dispatcher, a window manager,
+  # espeak-ng to time what was said, and pgrep to find an Orca already running.
+  orca speech-dispatcher espeak-ng openbox procps
 )
 [ "${1:-}" = "--screenshots" ] && packages+=(xauth x11-apps imagemagick)
 [ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-14-dev)

@@ -56,6 +56,7 @@ Form1Controls::Form1Controls(platform::Form& form)
       Image8(form),
       Text1(form),
       Command2(form),
+      repeatStatus(form, Qt::Key_F2),
       mnufile(platform::addMenu(form, "&File")),
       mnuwordlist(form, mnufile, "Word Lists"),
       mnuhighscores(form, mnufile, "High Scores"),
@@ -161,6 +162,8 @@ Form1Controls::Form1Controls(platform::Form& form)
   Text1.setAccessibleName("Your own word");
   Command2.move(7920, 5280, 1215, 420);
   Command2.setCaption("Hide Word");
+  // Enter in the own-word box hides the word, as the button does.
+  Command2.setDefault(true);
 
   mnushapes.setChecked(true);
   mnusound.setChecked(true);
@@ -226,6 +229,7 @@ void Form1::wire() {
     showTip("This Indicates The Direction The Word Is Spelled (When Turned On--See Options)");
   };
   c.Command2.onClick = [this] { Command2_Click(); };
+  c.repeatStatus.onPress = [this] { sayStatus(); };
   c.Text1.onGotFocus = [this] { Text1_GotFocus(); };
   c.mnuwordlist.onClick = [this] { mnuwordlist_Click(); };
   c.mnuhighscores.onClick = [this] { mnuhighscores_Click(); };

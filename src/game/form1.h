@@ -37,6 +37,8 @@ struct Form1Controls {
   // Windowed controls, above everything drawn.
   platform::TextBox Text1;
   platform::Button Command2;
+  // Repeats the word and the game values to a screen reader.
+  platform::KeyCommand repeatStatus;
 
   // Menus, each followed by its entries.
   QMenu* mnufile;
@@ -108,6 +110,8 @@ class Form1 final : public platform::FormOf<Form1Controls> {
   void mnubackcolor_Click();
   void mnucontents_Click();
   void mnuabout_Click();
+  // The key that repeats the word and the game values.
+  void sayStatus();
 
  protected:
   platform::WindowStyle style() const override;
@@ -120,6 +124,14 @@ class Form1 final : public platform::FormOf<Form1Controls> {
   // Deals a board for the word, shows its length as the letters-left count and puts its
   // direction's picture into MAIN.
   board::Deal dealWord(std::string_view word, int directionsAllowed);
+  // What the game tells a screen reader (game/spoken.cpp): the word to find, each click's
+  // outcome, a found word with the next one, the end of a list and a hidden own word.
+  std::string wordToFind();
+  void sayWordToFind();
+  void sayClick(platform::GridCell& cell, bool hit);
+  void sayWordFound(const std::string& word);
+  void sayListFinished();
+  void sayOwnWordHidden();
   Program& program_;
   GridCells cells_;
 };

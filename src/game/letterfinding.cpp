@@ -18,7 +18,8 @@ void Form1::Label1_Click(int i) {
   const auto state = numtext::strict(cell.tag());
   if (!state) return;
 
-  if (*state == 0) {
+  const bool hit = *state == 0;
+  if (hit) {
     cell.setForeColour(kFound);
     setLettersLeft(lettersLeft() - 1);
     cell.setTag("1");
@@ -30,14 +31,19 @@ void Form1::Label1_Click(int i) {
     }
   }
 
+  sayClick(cell, hit);
   // Tested on every click, so a word without letters completes on the first click after its deal.
   if (lettersLeft() != 0) return;
+
+  const std::string found = c.THEWORD.caption();
 
   setScore(score() + 1);
   c.Command2.setEnabled(true);
   setWordsLeft(wordsLeft() - 1);
 
-  if (wordsLeftStrictly().value_or(0) <= 0) {
+  const bool listFinished = wordsLeftStrictly().value_or(0) <= 0;
+  if (listFinished) {
+    sayListFinished();
     // The list is used up: the player chooses the next one. The dialog's OK makes this window
     // active again, whose activation deals the new list's first word before we resume here.
     program_.formwordlist.showModal();
@@ -56,4 +62,9 @@ void Form1::Label1_Click(int i) {
       count == 0 ? std::string()
                  : list.item(static_cast<int>(std::clamp<std::int64_t>(index, 0, count - 1))));
   DealBoard();
+  if (listFinished) {
+    sayWordToFind();
+  } else {
+    sayWordFound(found);
+  }
 }

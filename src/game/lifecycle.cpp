@@ -12,6 +12,9 @@ void Form1::Form_Activate() {
   // click would end the list as an empty word does.
   c.THEWORD.setCaption(list.count() > 0 ? list.item(0) : std::string());
   DealBoard();
+  // The list starts on the grid, whatever had the focus before the dialog.
+  c.Label1.focus();
+  sayWordToFind();
 }
 
 void Form1::Form_Unload() {

@@ -22,6 +22,7 @@ void Form1::Command2_Click() {
   c.THEWORD.setCaption(word);
   // The player's own word may run in any direction, whatever the skill level.
   dealWord(word, kAllDirections);
+  sayOwnWordHidden();
 }
 
 void Form1::Text1_GotFocus() {

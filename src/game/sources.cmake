@@ -8,4 +8,5 @@ list(APPEND VELLUMORA_UI_SOURCES
   src/game/ownword.cpp
   src/game/options.cpp
   src/game/lifecycle.cpp
+  src/game/spoken.cpp
 )

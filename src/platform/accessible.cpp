@@ -2,10 +2,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -65,8 +68,6 @@ class PlainText : public QAccessibleTextInterface {
     return all;
   }
   int characterCount() const override { return static_cast<int>(plain().size()); }
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
   void scrollToSubstring(int, int) override {}
   QString attributes(int, int* start, int* end) const override {
     *start = *end = 0;
@@ -91,6 +92,9 @@ class GraphicAccessible final : public QAccessibleInterface, public PlainText {
   QString text(QAccessible::Text t) const override {
     switch (t) {
       case QAccessible::Name:
+        // A picture's name says what it shows: flat review reads names, not descriptions.
+        if (!graphic_->accessibleText() && !graphic_->accessibleDescription().empty())
+          return qt(graphic_->accessibleName() + " " + graphic_->accessibleDescription());
         return qt(graphic_->accessibleName());
       case QAccessible::Description:
         return qt(graphic_->accessibleDescription());
@@ -120,6 +124,17 @@ class GraphicAccessible final : public QAccessibleInterface, public PlainText {
     const std::string* shown = graphic_->accessibleText();
     return shown ? qt(*shown) : QString();
   }
+  QRect characterRect(int offset) const override {
+    const QRectF box = graphic_->characterBounds(offset);
+    return box.isEmpty() ? QRect() : onScreen(graphic_->canvas(), box);
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    const QPointF local = graphic_->canvas().mapFromGlobal(QPointF(point));
+    for (int i = 0; i < characterCount(); ++i) {
+      if (graphic_->characterBounds(i).contains(local)) return i;
+    }
+    return -1;
+  }
 
  private:
   Graphic* graphic_;
@@ -144,8 +159,7 @@ class CellAccessible final : public QAccessibleInterface,
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return qt(grid_(index_).caption());
-    if (t == QAccessible::Description)
-      return grid_(index_).checked() ? QStringLiteral("found") : QString();
+    if (t == QAccessible::Description) return description();
     return {};
   }
   void setText(QAccessible::Text, const QString&) override {}
@@ -178,6 +192,9 @@ class CellAccessible final : public QAccessibleInterface,
   int rowExtent() const override { return 1; }
   QAccessibleInterface* table() const override;
 
+  // "found" for a found letter, then where the cell is.
+  QString description() const;
+
   // Pressing a cell does what a click on it does.
   QStringList actionNames() const override { return {pressAction()}; }
   void doAction(const QString& name) override {
@@ -191,8 +208,10 @@ class CellAccessible final : public QAccessibleInterface,
   int index_;
 };
 
-// A letter grid: a table of rows × columns cells.
-class GridAccessible final : public QAccessibleInterface, public QAccessibleTableInterface {
+// A letter grid: a table of rows × columns cells. It offers no table interface: a screen reader
+// reads a whole row of a table on every move up or down, fifteen letters where one is wanted, and
+// each cell says where it is instead.
+class GridAccessible final : public QAccessibleInterface {
  public:
   explicit GridAccessible(LetterGrid& grid)
       : grid_(grid), cells_(static_cast<std::size_t>(grid.count()), 0) {}
@@ -254,35 +273,24 @@ class GridAccessible final : public QAccessibleInterface, public QAccessibleTabl
     s.invisible = !grid_.visible() || !grid_.canvas().isVisible();
     return s;
   }
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
-                                               : nullptr;
-  }
 
-  // The table.
-  QAccessibleInterface* caption() const override { return nullptr; }
-  QAccessibleInterface* summary() const override { return nullptr; }
-  QAccessibleInterface* cellAt(int row, int column) const override {
-    if (row < 0 || row >= grid_.rows() || column < 0 || column >= grid_.columns()) return nullptr;
-    return cell(row * grid_.columns() + column);
+  // Where a cell is, as told with its focus: after a move, only the row or column that changed,
+  // so that a move speaks about a second; in full as the focus arrives, and for any other cell.
+  QString place(int index) const {
+    if (index == reported_ && !reportedPlace_.isEmpty()) return reportedPlace_;
+    return fullPlace(index);
   }
-  int selectedCellCount() const override { return 0; }
-  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-  QString columnDescription(int) const override { return {}; }
-  QString rowDescription(int) const override { return {}; }
-  int columnCount() const override { return grid_.columns(); }
-  int rowCount() const override { return grid_.rows(); }
-  int selectedColumnCount() const override { return 0; }
-  int selectedRowCount() const override { return 0; }
-  QList<int> selectedColumns() const override { return {}; }
-  QList<int> selectedRows() const override { return {}; }
-  bool isColumnSelected(int) const override { return false; }
-  bool isRowSelected(int) const override { return false; }
-  bool selectRow(int) override { return false; }
-  bool selectColumn(int) override { return false; }
-  bool unselectRow(int) override { return false; }
-  bool unselectColumn(int) override { return false; }
-  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+  void reportFocus(bool arriving) {
+    const int index = grid_.cursor();
+    const int columns = grid_.columns();
+    const bool sameRow = !arriving && reported_ >= 0 && reported_ / columns == index / columns;
+    const bool sameColumn = !arriving && reported_ >= 0 && reported_ % columns == index % columns;
+    reportedPlace_ = sameRow && !sameColumn   ? QStringLiteral("column %1").arg(index % columns + 1)
+                     : sameColumn && !sameRow ? QStringLiteral("row %1").arg(index / columns + 1)
+                                              : fullPlace(index);
+    reported_ = index;
+    send(cell(index), QAccessible::Focus);
+  }
 
   // Letters changed since the last report, told in index order once the change is over, so
   // that the order of the reports says nothing of how a board was dealt.
@@ -299,6 +307,11 @@ class GridAccessible final : public QAccessibleInterface, public QAccessibleTabl
   }
 
  private:
+  QString fullPlace(int index) const {
+    return QStringLiteral("row %1, column %2")
+        .arg(index / grid_.columns() + 1)
+        .arg(index % grid_.columns() + 1);
+  }
   void reportCaptions() {
     const std::vector<bool> pending = std::move(pending_);
     pending_.clear();
@@ -313,6 +326,8 @@ class GridAccessible final : public QAccessibleInterface, public QAccessibleTabl
   LetterGrid& grid_;
   mutable std::vector<QAccessible::Id> cells_;
   std::vector<bool> pending_;
+  int reported_ = -1;
+  QString reportedPlace_;
 };
 
 QAccessibleInterface* CellAccessible::parent() const {
@@ -321,8 +336,125 @@ QAccessibleInterface* CellAccessible::parent() const {
 QAccessibleInterface* CellAccessible::table() const {
   return &table_;
 }
+QString CellAccessible::description() const {
+  const QString place = table_.place(index_);
+  return grid_(index_).checked() ? QStringLiteral("found, ") + place : place;
+}
 
-// A form's drawing surface: its named windowless controls, then its windowed controls.
+// Runs a function once the window system has activated a window and the focus that comes with
+// it has been reported, or after a second if it never does.
+class ActivationWait final : public QObject {
+ public:
+  ActivationWait(QWidget* window, std::function<void()> then)
+      : QObject(window), then_(std::move(then)) {
+    window->installEventFilter(this);
+    QTimer::singleShot(1000, this, [this] { done(); });
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate) QTimer::singleShot(0, this, [this] { done(); });
+    return false;
+  }
+
+ private:
+  void done() {
+    if (then_) std::exchange(then_, nullptr)();
+    deleteLater();
+  }
+  std::function<void()> then_;
+};
+
+// A form's messages to assistive technology: a status bar whose one notification holds the last
+// message. A screen reader speaks a notification as it is shown, without moving the focus, and
+// within a status bar without naming its role. The status bar has no name, so that a screen
+// reader that names a dialog's message with where it is passes over the bar.
+class StatusAccessible final : public QAccessibleInterface {
+ public:
+  StatusAccessible(Canvas& canvas, StatusAccessible* bar) : canvas_(canvas), bar_(bar) {
+    if (!bar_)
+      notice_ = QAccessible::registerAccessibleInterface(new StatusAccessible(canvas, this));
+  }
+  ~StatusAccessible() override {
+    if (notice_) QAccessible::deleteAccessibleInterface(notice_);
+  }
+  bool isValid() const override { return true; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return canvas_.window()->windowHandle(); }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return bar_ ? static_cast<QAccessibleInterface*>(bar_)
+                : QAccessible::queryAccessibleInterface(&canvas_);
+  }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 && notice_ ? QAccessible::accessibleInterface(notice_) : nullptr;
+  }
+  int childCount() const override { return notice_ ? 1 : 0; }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child && child == this->child(0) ? 0 : -1;
+  }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name && bar_ ? bar_->said_ : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return QRect(canvas_.mapToGlobal(QPoint(0, 0)), QSize()); }
+  QAccessible::Role role() const override {
+    return bar_ ? QAccessible::Notification : QAccessible::StatusBar;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.readOnly = true;
+    s.invisible = !canvas_.isVisible();
+    return s;
+  }
+
+  // Messages given within one turn of the event loop are spoken as one, so that none cuts off
+  // another; the same message twice in a row is said once.
+  void say(const std::string& message) {
+    const QString text = qt(message);
+    if (pending_.isEmpty()) {
+      const QAccessible::Id self = QAccessible::uniqueId(this);
+      const auto flush = [self] {
+        if (auto* bar = static_cast<StatusAccessible*>(QAccessible::accessibleInterface(self)))
+          bar->flush();
+      };
+      // A message for a window that is not active yet, one just shown, waits for the window
+      // system to activate it: said before, it would be heard out of the window's context.
+      QWidget* window = canvas_.window();
+      QTimer::singleShot(0, window, [window, flush] {
+        if (window->isActiveWindow()) {
+          flush();
+        } else {
+          new ActivationWait(window, flush);
+        }
+      });
+    }
+    if (pending_.isEmpty() || pending_.back() != text) pending_.append(text);
+  }
+
+ private:
+  void flush() {
+    said_ = pending_.join(QStringLiteral(". "));
+    pending_.clear();
+    if (said_.isEmpty()) return;
+    send(QAccessible::accessibleInterface(notice_), QAccessible::ObjectShow);
+  }
+
+  Canvas& canvas_;
+  StatusAccessible* bar_;  // the status bar, for its notification
+  QAccessible::Id notice_ = 0;
+  QString said_;
+  QStringList pending_;
+};
+
+StatusAccessible* statusOf(Canvas& canvas) {
+  if (!canvas.accessibleStatus) {
+    canvas.accessibleStatus =
+        QAccessible::registerAccessibleInterface(new StatusAccessible(canvas, nullptr));
+  }
+  return static_cast<StatusAccessible*>(QAccessible::accessibleInterface(canvas.accessibleStatus));
+}
+
+// A form's drawing surface: its named windowless controls, then its windowed controls,
+// then its status.
 class CanvasAccessible final : public QAccessibleWidget {
  public:
   explicit CanvasAccessible(Canvas* canvas) : QAccessibleWidget(canvas, QAccessible::Client) {}
@@ -336,14 +468,16 @@ class CanvasAccessible final : public QAccessibleWidget {
     return out;
   }
   int childCount() const override {
-    return static_cast<int>(named().size()) + QAccessibleWidget::childCount();
+    return static_cast<int>(named().size()) + QAccessibleWidget::childCount() + 1;
   }
   QAccessibleInterface* child(int index) const override {
     const std::vector<Graphic*> graphics = named();
     const int n = static_cast<int>(graphics.size());
+    const int widgets = QAccessibleWidget::childCount();
     if (index < 0) return nullptr;
     if (index < n) return interfaceOf(*graphics[static_cast<std::size_t>(index)]);
-    return QAccessibleWidget::child(index - n);
+    if (index < n + widgets) return QAccessibleWidget::child(index - n);
+    return index == n + widgets ? statusOf(canvas()) : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     const std::vector<Graphic*> graphics = named();
@@ -352,8 +486,12 @@ class CanvasAccessible final : public QAccessibleWidget {
           QAccessible::accessibleInterface(graphics[i]->accessibleId) == child)
         return static_cast<int>(i);
     }
+    const int n = static_cast<int>(graphics.size());
+    if (canvas().accessibleStatus &&
+        QAccessible::accessibleInterface(canvas().accessibleStatus) == child)
+      return n + QAccessibleWidget::childCount();
     const int widgetIndex = QAccessibleWidget::indexOfChild(child);
-    return widgetIndex < 0 ? -1 : widgetIndex + static_cast<int>(graphics.size());
+    return widgetIndex < 0 ? -1 : widgetIndex + n;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     if (QAccessibleInterface* windowed = QAccessibleWidget::childAt(x, y)) return windowed;
@@ -374,9 +512,111 @@ class CanvasAccessible final : public QAccessibleWidget {
   }
 };
 
+// A line list: a list of its lines, the current one focused while the widget has the focus.
+// The lines are asked of the widget each time: while the widget is being destroyed it is no
+// longer a line list and has none.
+class ListAccessible final : public QAccessibleWidget {
+ public:
+  explicit ListAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::List) {}
+  ~ListAccessible() override {
+    for (const QAccessible::Id id : items_) {
+      if (id) QAccessible::deleteAccessibleInterface(id);
+    }
+  }
+  const LineList* lines() const { return dynamic_cast<const LineList*>(widget()); }
+  QWidget* host() const { return widget(); }
+  int count() const { return lines() ? lines()->lineCount() : 0; }
+
+  QAccessibleInterface* line(int index) const;
+  QAccessibleInterface* child(int index) const override { return line(index); }
+  int childCount() const override { return count(); }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      if (items_[i] && QAccessible::accessibleInterface(items_[i]) == child)
+        return static_cast<int>(i);
+    }
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
+    for (int i = 0; i < count(); ++i) {
+      if (lines()->lineBounds(i).contains(local)) return line(i);
+    }
+    return nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    return widget()->hasFocus() && lines() ? line(lines()->currentLine()) : nullptr;
+  }
+
+ private:
+  mutable std::vector<QAccessible::Id> items_;
+};
+
+// One line of a line list: a list item named by what the line says.
+class LineAccessible final : public QAccessibleInterface {
+ public:
+  LineAccessible(ListAccessible& list, int index) : list_(list), index_(index) {}
+  bool isValid() const override { return index_ < list_.count(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return isValid() ? list_.window() : nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return &list_; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || !isValid()) return {};
+    return qt(list_.lines()->lineText(index_));
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!isValid()) return {};
+    const QRect box = list_.lines()->lineBounds(index_);
+    return QRect(list_.host()->mapToGlobal(box.topLeft()), box.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.readOnly = true;
+    if (!isValid()) {
+      s.invalid = true;
+      return s;
+    }
+    const QWidget* host = list_.host();
+    s.focusable = host->focusPolicy() != Qt::NoFocus;
+    s.focused = host->hasFocus() && list_.lines()->currentLine() == index_;
+    s.invisible = !host->isVisible();
+    return s;
+  }
+
+ private:
+  ListAccessible& list_;
+  int index_;
+};
+
+QAccessibleInterface* ListAccessible::line(int index) const {
+  if (index < 0 || index >= count()) return nullptr;
+  const auto at = static_cast<std::size_t>(index);
+  if (items_.size() <= at) items_.resize(at + 1, 0);
+  if (!items_[at]) {
+    items_[at] = QAccessible::registerAccessibleInterface(
+        new LineAccessible(const_cast<ListAccessible&>(*this), index));
+  }
+  return QAccessible::accessibleInterface(items_[at]);
+}
+
+constexpr const char* kWindowRole = "vellumoraAccessibleRole";
+
 QAccessibleInterface* factory(const QString& className, QObject* object) {
-  if (className == QLatin1String("platform::Canvas") && object && object->isWidgetType())
+  if (!object || !object->isWidgetType()) return nullptr;
+  if (className == QLatin1String("platform::Canvas"))
     return new CanvasAccessible(static_cast<Canvas*>(object));
+  if (dynamic_cast<LineList*>(object)) return new ListAccessible(static_cast<QWidget*>(object));
+  // A form's window is a plain widget, which Qt would report as a filler.
+  const QVariant role = object->property(kWindowRole);
+  if (className == QLatin1String("QWidget") && role.isValid())
+    return new QAccessibleWidget(static_cast<QWidget*>(object),
+                                 static_cast<QAccessible::Role>(role.toInt()));
   return nullptr;
 }
 
@@ -393,6 +633,12 @@ void install() {
     return true;
   }();
   (void)installed;
+}
+
+void setWindowRole(QWidget* window, bool dialog) {
+  install();
+  window->setProperty(kWindowRole,
+                      static_cast<int>(dialog ? QAccessible::Dialog : QAccessible::Window));
 }
 
 bool active() {
@@ -425,6 +671,17 @@ void forget(Graphic& graphic) {
   QAccessible::deleteAccessibleInterface(id);
 }
 
+void forget(Canvas& canvas) {
+  if (!canvas.accessibleStatus) return;
+  const QAccessible::Id id = canvas.accessibleStatus;
+  canvas.accessibleStatus = 0;
+  QAccessible::deleteAccessibleInterface(id);
+}
+
+void announce(Canvas& canvas, const std::string& message) {
+  if (active() && !message.empty()) statusOf(canvas)->say(message);
+}
+
 void textChanged(Graphic& graphic, const std::string& before) {
   QAccessibleInterface* iface = made(graphic);
   if (!iface || !graphic.accessibleText()) return;
@@ -433,7 +690,12 @@ void textChanged(Graphic& graphic, const std::string& before) {
 }
 
 void descriptionChanged(Graphic& graphic) {
-  if (QAccessibleInterface* iface = made(graphic)) send(iface, QAccessible::DescriptionChanged);
+  // The description is part of a picture's name. Qt 6.4 reports a changed description as an
+  // object, which a screen reader cannot speak, so only the name's change is reported.
+  if (QAccessibleInterface* iface = made(graphic)) {
+    send(iface,
+         graphic.accessibleText() ? QAccessible::DescriptionChanged : QAccessible::NameChanged);
+  }
 }
 
 void shownChanged(Graphic& graphic) {
@@ -453,14 +715,13 @@ void cellChecked(LetterGrid& grid, int cell) {
   changed.checked = true;
   QAccessibleStateChangeEvent event(iface, changed);
   report(event);
-  send(iface, QAccessible::DescriptionChanged);
 }
 
 void focusMoved(LetterGrid& grid, bool focusArriving) {
   if (!active() || grid.accessibleName().empty()) return;
   auto* table = static_cast<GridAccessible*>(interfaceOf(grid));
   if (!focusArriving) {
-    send(table->cell(grid.cursor()), QAccessible::Focus);
+    table->reportFocus(false);
     return;
   }
   // Qt reports the surface's focus once it has arrived: the cell's report goes after it.
@@ -468,8 +729,24 @@ void focusMoved(LetterGrid& grid, bool focusArriving) {
   QTimer::singleShot(0, &grid.canvas(), [id] {
     auto* later = static_cast<GridAccessible*>(QAccessible::accessibleInterface(id));
     if (!later || !later->grid().focused()) return;
-    send(later->cell(later->grid().cursor()), QAccessible::Focus);
+    later->reportFocus(true);
   });
+}
+
+void lineFocused(QWidget& list, bool focusArriving) {
+  if (!active()) return;
+  const auto focusLine = [](QWidget& widget) {
+    auto* iface = dynamic_cast<ListAccessible*>(QAccessible::queryAccessibleInterface(&widget));
+    if (!iface || !iface->lines() || !widget.hasFocus()) return;
+    if (QAccessibleInterface* line = iface->line(iface->lines()->currentLine()))
+      send(line, QAccessible::Focus);
+  };
+  if (!focusArriving) {
+    focusLine(list);
+    return;
+  }
+  // Qt reports the widget's focus once it has arrived: the line's report goes after it.
+  QTimer::singleShot(0, &list, [&list, focusLine] { focusLine(list); });
 }
 
 }  // namespace platform::accessibility

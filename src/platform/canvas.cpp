@@ -24,6 +24,10 @@ Canvas::Canvas(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+Canvas::~Canvas() {
+  accessibility::forget(*this);
+}
+
 void Canvas::setKeyboardControl(Graphic* control) {
   keyboard_ = control;
   setFocusPolicy(control ? Qt::StrongFocus : Qt::NoFocus);
@@ -120,7 +124,9 @@ void Canvas::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Canvas::keyPressEvent(QKeyEvent* event) {
-  if (keyboard_ && keyboard_->visible() && keyboard_->keyPress(*event)) return;
+  // Keys that a windowed control on the surface left pass through here on their way to the
+  // window: only keys made while the surface itself has the focus are its control's.
+  if (hasFocus() && keyboard_ && keyboard_->visible() && keyboard_->keyPress(*event)) return;
   QWidget::keyPressEvent(event);
 }
 

@@ -19,6 +19,7 @@ class Canvas final : public QWidget {
   Q_OBJECT
  public:
   Canvas(Form& form, QWidget* parent);
+  ~Canvas() override;
 
   void add(Graphic* graphic);
   void removeGraphic(Graphic* graphic);
@@ -48,6 +49,8 @@ class Canvas final : public QWidget {
   // puts the surface into the Tab order, before the windowed controls on it.
   void setKeyboardControl(Graphic* control);
   Graphic* keyboardControl() const { return keyboard_; }
+  // The surface's status for assistive technology, once it has been asked for (its id).
+  unsigned accessibleStatus = 0;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/accessible.h"
 #include "platform/canvas.h"
 #include "platform/colour.h"
 #include "platform/dialogkeys.h"
@@ -25,6 +26,8 @@ class Form::Window final : public QWidget {
     if (style.controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
     setWindowTitle(QString::fromStdString(style.caption));
+    // The main window has the menu bar; every other form is a dialog.
+    accessibility::setWindowRole(this, !style.menuBar);
     controlBox_ = style.controlBox;
   }
 
@@ -127,6 +130,10 @@ QMenuBar* Form::menuBar() {
 void Form::setBackColour(std::int32_t colour) {
   backColour_ = colour;
   canvas().setBackground(toQColor(colour));
+}
+
+void Form::announce(const std::string& message) {
+  if (loaded_) accessibility::announce(*canvas_, message);
 }
 
 void Form::show() {

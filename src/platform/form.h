@@ -63,6 +63,10 @@ class Form {
   void setBackColour(std::int32_t colour);
   std::int32_t backColour() const { return backColour_; }
 
+  // Tells assistive technology a message, without moving the focus; nothing shows, and nothing
+  // is made where no assistive technology listens.
+  void announce(const std::string& message);
+
   // The real modal display: a nested event loop until the form is hidden or the program ends.
   void runEventLoopUntilHidden();
   // Raised by the desktop.

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 #include <utility>
 
 #include "platform/accessible.h"
@@ -151,26 +152,57 @@ bool Label::fillsUnder(const QRectF& box, std::vector<std::int32_t>& out) const 
   return bounds().contains(box);
 }
 
-void Label::paint(QPainter& painter, const QRegion&) const {
-  const QRectF box = bounds();
-  if (!transparent_) painter.fillRect(box, toQColor(backColour_));
+QRectF Label::textBox() const {
   // The text is laid out in the part of the label that the window shows, inset as the border
   // insets it, so that a label reaching past the window's edge keeps its aligned text in view.
-  const QRectF shown = box.intersected(QRectF(canvas().rect()));
-  QRectF inner = shown;
-  if (border_) {
-    frame(painter, box, Qt::black);
-    inner = shown.adjusted(1, 1, -1, -1);
-  }
-  if (caption_.empty()) return;
+  const QRectF shown = bounds().intersected(QRectF(canvas().rect()));
+  return border_ ? shown.adjusted(1, 1, -1, -1) : shown;
+}
+
+int Label::textFlags() const {
   const int horizontal = align_ == Align::Centre  ? Qt::AlignHCenter
                          : align_ == Align::Right ? Qt::AlignRight
                                                   : Qt::AlignLeft;
+  return horizontal | Qt::AlignTop | Qt::TextWordWrap;
+}
+
+void Label::paint(QPainter& painter, const QRegion&) const {
+  const QRectF box = bounds();
+  if (!transparent_) painter.fillRect(box, toQColor(backColour_));
+  if (border_) frame(painter, box, Qt::black);
+  if (caption_.empty()) return;
   // Word-wrapped, top first; Qt clips the text to the label only where it does not fit.
   painter.setFont(font_);
   painter.setPen(textColour(foreColour_, transparent_, backColour_, box));
-  painter.drawText(inner, horizontal | Qt::AlignTop | Qt::TextWordWrap,
-                   QString::fromStdString(caption_));
+  painter.drawText(textBox(), textFlags(), QString::fromStdString(caption_));
+}
+
+QRectF Label::characterBounds(int position) const {
+  const QString text = QString::fromStdString(caption_);
+  if (position < 0 || position >= text.size()) return {};
+  // Laid out as drawText lays out the caption: wrapped at words within the box, each line
+  // aligned on its own.
+  const QRectF box = textBox();
+  QTextOption option(Qt::Alignment(textFlags() & Qt::AlignHorizontal_Mask));
+  option.setWrapMode(QTextOption::WordWrap);
+  QTextLayout layout(text, font_);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  for (qreal y = 0;;) {
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) break;
+    line.setLineWidth(box.width());
+    line.setPosition(QPointF(0, y));
+    y += line.height();
+  }
+  layout.endLayout();
+  const QTextLine line = layout.lineForTextPosition(position);
+  if (!line.isValid()) return {};
+  const qreal from = line.cursorToX(position), to = line.cursorToX(position + 1);
+  const QRectF character(box.left() + std::min(from, to), box.top() + line.y(), std::abs(to - from),
+                         line.height());
+  // Text past the label's edge is not drawn.
+  return character.intersected(bounds());
 }
 
 bool Shape::fillsUnder(const QRectF& box, std::vector<std::int32_t>& out) const {

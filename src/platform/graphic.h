@@ -66,8 +66,10 @@ class Graphic {
   void setAccessibleName(std::string name) { accessibleName_ = std::move(name); }
   const std::string& accessibleDescription() const { return accessibleDescription_; }
   void setAccessibleDescription(std::string description);
-  // The text it shows, for a control that shows text.
+  // The text it shows, for a control that shows text, and where a character of it (a position
+  // in its UTF-16 form) is drawn, in logical pixels; empty where it is not drawn.
   virtual const std::string* accessibleText() const { return nullptr; }
+  virtual QRectF characterBounds(int) const { return {}; }
   // Makes the control's accessible interface; Qt's cache owns it, and the control keeps its id.
   virtual QAccessibleInterface* createAccessible();
   unsigned accessibleId = 0;
@@ -135,10 +137,13 @@ class Label final : public PointerTarget {
 
   void paint(QPainter& painter, const QRegion& dirty) const override;
   const std::string* accessibleText() const override { return &caption_; }
+  QRectF characterBounds(int position) const override;
   bool fillsUnder(const QRectF& box, std::vector<std::int32_t>& out) const override;
 
  private:
   void fit();
+  QRectF textBox() const;
+  int textFlags() const;
   std::string caption_;
   std::string tag_;
   std::int32_t foreColour_;

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include "platform/accessible.h"
 #include "platform/colour.h"
 #include "platform/twips.h"
 
@@ -81,6 +82,11 @@ void HelpViewer::open(const std::string& path) {
                        "at:<br><tt>%2</tt></p><p>It belongs in the same folder as the program.</p>")
             .arg(problem.toHtmlEscaped(), file.toHtmlEscaped()));
   }
+  // With a screen reader the page gets a caret, so the arrow keys read it line by line; without
+  // one it scrolls as before and shows no caret.
+  browser_->setTextInteractionFlags(accessibility::active()
+                                        ? Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard
+                                        : Qt::TextBrowserInteraction);
   browser_->show();
   browser_->raise();
   browser_->activateWindow();

@@ -142,6 +142,10 @@ bool LetterGrid::focused() const {
   return canvas_.hasFocus() && canvas_.keyboardControl() == this;
 }
 
+void LetterGrid::focus() {
+  if (canvas_.keyboardControl() == this && visible()) canvas_.setFocus(Qt::OtherFocusReason);
+}
+
 void LetterGrid::setCursor(int index) {
   if (index < 0 || index >= count() || index == cursor_) return;
   const int before = std::exchange(cursor_, index);

@@ -95,6 +95,8 @@ class LetterGrid final : public Graphic {
   void setCursor(int index);
   // Whether the grid has the keyboard focus, so that its cursor cell is the focused one.
   bool focused() const;
+  // Gives the grid the keyboard focus in its window, now or as the window next becomes active.
+  void focus();
 
   std::function<void(int)> onClick;
   std::function<void(int)> onMouseMove;

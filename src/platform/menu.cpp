@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "platform/form.h"
 
@@ -23,6 +24,21 @@ MenuItem::MenuItem(Form& form, QMenu* menu, const std::string& caption) : form_(
     setChecked(checked_);
     click();
   });
+}
+
+KeyCommand::KeyCommand(Form& form, int key) : form_(form) {
+  shortcut_ = new QShortcut(QKeySequence(key), form.window());
+  shortcut_->setContext(Qt::WindowShortcut);
+  shortcut_->setAutoRepeat(false);
+  QObject::connect(shortcut_, &QShortcut::activated, [this] { press(); });
+}
+
+KeyCommand::~KeyCommand() {
+  delete shortcut_.data();
+}
+
+void KeyCommand::press() {
+  if (onPress) form_.desktop().dispatch(onPress);
 }
 
 void MenuItem::setChecked(bool checked) {

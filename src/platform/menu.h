@@ -3,10 +3,12 @@
 // raises Click, and the handler sets the mark.
 #pragma once
 
+#include <QPointer>
 #include <functional>
 #include <string>
 
 class QAction;
+class QShortcut;
 class QMenu;
 
 namespace platform {
@@ -27,6 +29,23 @@ class MenuItem {
   Form& form_;
   QAction* action_;
   bool checked_ = false;
+};
+
+// A key that runs a handler wherever the focus is in the form's window, with no menu entry.
+class KeyCommand {
+ public:
+  // `key` is a Qt::Key.
+  KeyCommand(Form& form, int key);
+  ~KeyCommand();
+  KeyCommand(const KeyCommand&) = delete;
+  KeyCommand& operator=(const KeyCommand&) = delete;
+  // Runs the handler as the key does.
+  void press();
+  std::function<void()> onPress;
+
+ private:
+  Form& form_;
+  QPointer<QShortcut> shortcut_;
 };
 
 // A top-level menu of the form's menu bar.

@@ -18,8 +18,10 @@
 #include <QStylePainter>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 #include "common/collation.h"
+#include "platform/accessible.h"
 #include "platform/canvas.h"
 #include "platform/characterlimit.h"
 #include "platform/colour.h"
@@ -444,9 +446,13 @@ bool FileList::clickFile(const std::string& fileName) {
 
 // ---- PictureBox
 
-class PrintSurface final : public QWidget {
+// What is printed on a picture box. A screen reader reads it as a list of its lines; with one
+// listening, the box takes the focus in the Tab order and the arrow keys move through the lines.
+class PrintSurface final : public QWidget, public accessibility::LineList {
  public:
-  explicit PrintSurface(QWidget* parent) : QWidget(parent) {}
+  explicit PrintSurface(QWidget* parent) : QWidget(parent) {
+    if (accessibility::active()) setFocusPolicy(Qt::TabFocus);
+  }
   struct Item {
     double x;
     int line;
@@ -456,6 +462,25 @@ class PrintSurface final : public QWidget {
   double x = 0;
   int line = 0;
   QColor fore = Qt::black, back = Qt::white;
+  // What a screen reader reads for a line, where it is not the line as printed.
+  std::vector<std::string> spoken;
+  int current = 0;
+
+  int lineCount() const override { return line + (x > 0 ? 1 : 0); }
+  std::string lineText(int index) const override {
+    const auto at = static_cast<std::size_t>(index);
+    if (at < spoken.size() && !spoken[at].empty()) return spoken[at];
+    QStringList printed;
+    for (const Item& item : items) {
+      if (item.line == index) printed << item.text;
+    }
+    return printed.join(QLatin1Char(' ')).simplified().toStdString();
+  }
+  QRect lineBounds(int index) const override {
+    const int height = static_cast<int>(std::ceil(QFontMetricsF(font()).height()));
+    return QRect(0, index * height, width(), height);
+  }
+  int currentLine() const override { return current; }
 
   // One print column: the font's average character width in its classic sense, the mean advance
   // of the lower-case letters and the space weighted by how often they occur in text. Qt's
@@ -479,6 +504,41 @@ class PrintSurface final : public QWidget {
   }
 
  protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QWidget::focusInEvent(event);
+    accessibility::lineFocused(*this, true);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    const int last = std::max(lineCount() - 1, 0);
+    int to = -1;
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+      switch (event->key()) {
+        case Qt::Key_Up:
+          to = std::max(current - 1, 0);
+          break;
+        case Qt::Key_Down:
+          to = std::min(current + 1, last);
+          break;
+        case Qt::Key_Home:
+        case Qt::Key_PageUp:
+          to = 0;
+          break;
+        case Qt::Key_End:
+        case Qt::Key_PageDown:
+          to = last;
+          break;
+        default:
+          break;
+      }
+    }
+    // Every other key goes on to the window: Enter and Escape press its buttons.
+    if (to < 0) {
+      event->ignore();
+      return;
+    }
+    current = to;
+    accessibility::lineFocused(*this);
+  }
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.fillRect(rect(), back);
@@ -517,18 +577,18 @@ void PictureBox::nextZone() {
 void PictureBox::newLine() {
   surface_->x = 0;
   ++surface_->line;
-  // A screen reader reads what is printed, line by line, each item once.
-  QStringList shown;
-  for (const std::string& line : lines()) {
-    QString text = QString::fromStdString(line).simplified();
-    if (!text.isEmpty()) shown << text;
-  }
-  surface_->setAccessibleName(shown.join(QLatin1Char('\n')));
+}
+
+void PictureBox::setSpokenLine(int line, std::string text) {
+  if (line < 0) return;
+  auto& spoken = surface_->spoken;
+  if (spoken.size() <= static_cast<std::size_t>(line))
+    spoken.resize(static_cast<std::size_t>(line) + 1);
+  spoken[static_cast<std::size_t>(line)] = std::move(text);
 }
 
 std::vector<std::string> PictureBox::lines() const {
-  std::vector<std::string> out(
-      static_cast<std::size_t>(surface_->line + (surface_->x > 0 ? 1 : 0)));
+  std::vector<std::string> out(static_cast<std::size_t>(surface_->lineCount()));
   int lastLine = -1;
   for (const auto& item : surface_->items) {
     auto& line = out.at(static_cast<std::size_t>(item.line));

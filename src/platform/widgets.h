@@ -150,6 +150,8 @@ class PictureBox final : public Windowed {
   // Moves the print position to the start of the next print zone.
   void nextZone();
   void newLine();
+  // What a screen reader reads for a line (counted from 0) in place of what is printed on it.
+  void setSpokenLine(int line, std::string text);
   // What has been printed, one string per line, with each zone move shown as a tab.
   std::vector<std::string> lines() const;
   // Where each item printed on the line starts and ends, in columns (average character widths).

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/atomicfile.h"
+#include "common/numtext.h"
 #include "game/program.h"
 #include "scores/scorefile.h"
 
@@ -77,4 +78,7 @@ void EndGame(Program& program) {
   program.formscore->Command2.setVisible(true);
   // The main window's Unload hides the word-list dialog and shows the high-score window.
   program.form1.unload();
+  // A screen reader hears the new place, which the table shows only by the line's order.
+  program.formscore.announce("You are number " + numtext::write(*place + 1) + " with " +
+                             numtext::write(updated[static_cast<std::size_t>(*place)].score));
 }

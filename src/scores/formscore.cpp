@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/atomicfile.h"
+#include "common/numtext.h"
 #include "common/utf8.h"
 #include "game/program.h"
 #include "platform/twips.h"
@@ -21,6 +22,7 @@ FormScoreControls::FormScoreControls(platform::Form& form)
   score.move(120, 120, 3855, 3135);
   score.setColours(0x000000FF, 0x00000000);
   score.setFont(platform::formsFont(12));
+  score.setAccessibleName("Scores");
 
   // OK lies exactly over Close: once it is shown, Close can no longer be reached.
   Command1.move(120, 3360, 3855, 495);
@@ -69,6 +71,7 @@ void FormScore::Form_Load() {
   }
   const scorefile::Table table = scorefile::decode(bytes.value_or(std::string()));
   platform::PictureBox& score = controls().score;
+  int place = 0;
   for (const scorefile::Entry& entry : table) {
     // A name longer than the column is printed whole; its score then starts a zone further on.
     const std::size_t length = utf8::length(entry.name);
@@ -76,7 +79,12 @@ void FormScore::Form_Load() {
     score.print(entry.name + std::string(padding, ' '));
     score.nextZone();
     score.printNumber(entry.score);
+    // A screen reader hears each line with its place, which the table shows by its order.
+    score.setSpokenLine(place, numtext::write(place + 1) + ". " +
+                                   (entry.name.empty() ? "" : entry.name + " ") +
+                                   numtext::write(entry.score));
     score.newLine();
+    ++place;
   }
 }
 

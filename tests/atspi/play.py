@@ -82,6 +82,16 @@ def window(app, title):
     return None
 
 
+class Cells:
+    """The grid's cells by row and column, in index order among the table's children."""
+
+    def __init__(self, table):
+        self.table = table
+
+    def getAccessibleAt(self, row, column):
+        return self.table.getChildAtIndex(row * COLUMNS + column)
+
+
 def placements(letters, word):
     """Every run of cells spelling the word along one of the eight directions."""
     found = []
@@ -100,27 +110,32 @@ def placements(letters, word):
     return found
 
 
+def stop(process):
+    """Ends a process started here: asks it first, then makes it."""
+    process.terminate()
+    try:
+        process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 def main():
     game, folder = sys.argv[1], sys.argv[2]
     process = subprocess.Popen([game], cwd=folder)
     try:
         play(process)
     finally:
-        process.terminate()
-        try:
-            process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
+        stop(process)
 
 
 def play(process):
     app = wait_for("the game on the AT-SPI bus", application)
     main_window = wait_for("the main window", lambda: window(app, "Vellumora"))
     table = wait_for("the table of letters", lambda: find(main_window, "Letters", pyatspi.ROLE_TABLE))
-    grid = table.queryTable()
-    if (grid.nRows, grid.nColumns) != (ROWS, COLUMNS):
-        fail("the table has %d rows and %d columns" % (grid.nRows, grid.nColumns))
+    grid = Cells(table)
+    if table.childCount != ROWS * COLUMNS:
+        fail("the table has %d cells" % table.childCount)
     if grid.getAccessibleAt(0, 0).name != "X":
         fail("before the first deal the grid shows X")
 

@@ -4,7 +4,9 @@
 #include <QPainter>
 #include <QTest>
 
+#include "common/utf8.h"
 #include "game_play.h"
+#include "keys.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -101,6 +103,57 @@ TEST_F(KeyboardPlay, AWholeListIsPlayedWithKeysAlone) {
   EXPECT_EQ(form()->lblscore.caption(), "2");
   EXPECT_EQ(services.modalForms(), std::vector<std::string>{"formwordlist"});
   EXPECT_EQ(form()->THEWORD.caption(), "elk");
+}
+
+TEST_F(KeyboardPlay, AHeldSpaceClicksOnce) {
+  play::startList(*program, {"gnu"});
+  focusGrid();
+  int clicks = 0;
+  form()->Label1.onClick = [&](int) { ++clicks; };
+  for (const bool repeated : {false, true, true}) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", repeated);
+    QApplication::sendEvent(&canvas(), &press);
+  }
+  EXPECT_EQ(clicks, 1);
+}
+
+// Keys made in the own-word box or on Hide Word never reach the grid: Enter in either hides the
+// word, and the arrows stay where they were made.
+TEST_F(KeyboardPlay, EnterInTheOwnWordBoxOrOnHideWordHidesTheWordAndNoKeyReachesTheGrid) {
+  play::startList(*program, {"gnu", "yak"});
+  focusGrid();
+  int clicks = 0;
+  const auto click = form()->Label1.onClick;
+  form()->Label1.onClick = [&](int cell) {
+    ++clicks;
+    click(cell);
+  };
+  // The box leaves the arrows it has no use for; on the button they move the focus, as Qt's
+  // buttons do, so only Enter goes there.
+  const struct {
+    QWidget* control;
+    const char* word;
+    std::vector<Qt::Key> keys;
+  } cases[] = {
+      {form()->Text1.widget(), "owl", {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}},
+      {form()->Command2.widget(), "emu", {Qt::Key_Return}},
+  };
+  for (const auto& c : cases) {
+    form()->Text1.setText(c.word);
+    c.control->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(form().window()->focusWidget(), c.control);
+    const int before = cursor();
+    for (const Qt::Key key : c.keys) keys::press(form(), key);
+    EXPECT_EQ(cursor(), before) << c.word;
+    EXPECT_EQ(clicks, 0) << c.word;
+    // The own word is dealt whole: no click took a letter of it.
+    EXPECT_EQ(form()->THEWORD.caption(), utf8::toUpper(c.word));
+    EXPECT_EQ(form()->wordlength.caption(), "3") << c.word;
+    // Found by clicks, it gives Hide Word back for the next round.
+    play::findWord(form());
+    clicks = 0;
+  }
 }
 
 TEST_F(KeyboardPlay, TabGoesFromTheGridToTheOwnWordBoxToHideWord) {
