@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dealing a board on plain memory cells with the game's generator.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dealing one board into the main window's grid and repainting the window, beside a repaint with
 // nothing changed and beside a plain widget that draws 180 letters with QPainter::drawText, on
 // Qt's offscreen platform. The pure deal on plain memory cells is bench_deal's.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The largest word list a file can hold: 32,767 words of 3 to 12 capital letters in no order,
 // the same on every run.
 #pragma once

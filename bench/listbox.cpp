@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading the largest list a file can hold, 32,767 words, into the word-list dialog's List1 by a
 // click on its file, against the floor of decoding the same bytes and sorting the words in a
 // plain vector, the two taking turns in the same run; the load reports its time as a ratio to the

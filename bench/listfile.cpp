@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writing and reading the largest word list a file can hold, 32,767 words, timed per word.
 #include <benchmark/benchmark.h>
 

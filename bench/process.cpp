@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of the whole game process against a floor program: from starting the executable to
 // the end of its window's first paint, and the peak resident memory, each in a fresh process on
 // Qt's offscreen platform. The floor (bench_floor_window) links Qt Widgets alone and opens a plain

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of the main window against a floor: from creating the QApplication to the end of the
 // window's first paint, and the peak resident memory, each measured in a fresh child process of
 // this executable on Qt's offscreen platform (a QApplication can be made once per process). The

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the benchmarks that compare two things in one run share: seconds between two clock
 // readings, and the median and quartiles of a run's values.
 #pragma once

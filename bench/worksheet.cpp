@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Puzzle worksheets: hiding a 20-word list of 3 to 12 letters in a 15 x 15 grid for 1,000 seeds
 // (how many hide every word, and the time per puzzle); the whole sheet and key for lists of 125
 // to 2,000 words, fitted to a growth curve; and the real vellumora-lists on 1,000 and 32,767

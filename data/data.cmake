@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vellumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The files delivered with the game, gathered in <build>/data for the play folder and the tests.
 set(VELLUMORA_DATA_DIR ${CMAKE_BINARY_DIR}/data)
 set(VELLUMORA_DATA_OUTPUTS)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to every reader of the game's data files and of its click sound. Besides
 // crashes and undefined behaviour it checks that whatever a reader accepts is written back and read
 // again unchanged.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes, as text a player may type or a file may hold, to the text operations:
 // splitting into characters, upper case, and what a list file keeps of a word. Besides crashes
 // and undefined behaviour it checks that upper case keeps every character one character.

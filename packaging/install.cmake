@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vellumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installing the game, relocatable: every installed path is relative to the prefix.
 #   bin/vellumora                        the launcher: seeds the play folder, starts the game there
 #   libexec/vellumora/                   the game and what it finds beside its executable

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian 12 packages the game and its tests need, when any is missing.
 set -euo pipefail
 [ "${VELLUMORA_SKIP_DEPS:-}" = 1 ] && exit 0

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds every fuzz target, fuzz/fuzz_NAME.cpp as fuzz_NAME, and runs each for the given number
 # of seconds (60 by default), seeded with the checked-in fixtures and the delivered data files.
 # Fails at the first target that finds a crash, a sanitizer report or a broken round trip.

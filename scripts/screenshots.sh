@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Saves screenshots of the real game's windows in docs/screenshots, under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A monkey against the sanitizer build under Xvfb: random clicks on the game's windows, typed
 # text, keys, menus and dialogs, for a number of events (default 20,000). The game is started
 # again whenever it ends. Fails on a sanitizer report, a crash or a hang (the game not back to

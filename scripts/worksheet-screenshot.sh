@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Saves a puzzle page of a worksheet for the delivered Animals list beside its answer-key page,
 # drawn by the real vellumora-lists, rendered with poppler's pdftoppm and put side by side with
 # ImageMagick, as docs/screenshots/worksheet.png.

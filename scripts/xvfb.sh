@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vellumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Sourced, not run: start_xvfb FOLDER starts an X server of its own on a free display, waits
 # until it is ready and exports DISPLAY; its process id is left in $xvfb for the caller to stop.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the game: the main window opens; the program ends when its last window has gone.
 #include <QApplication>
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Vellumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes data/click.wav, the sound played when a letter is found.
 
 A short wooden "tock": two damped sine partials with a brief burst of noise at the attack, 90 ms

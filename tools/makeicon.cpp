@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // makeicon: writes the game's eye as the desktop's icon files, from the drawing the window uses.
 //   makeicon <hicolor folder> <icon name> <size>...
 // Writes <folder>/scalable/apps/<name>.svg and <folder>/<size>x<size>/apps/<name>.png for each

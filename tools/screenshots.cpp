@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Takes the README's screenshots from the real game: it starts the program as main() does, then
 // plays a few steps through the same controls a player clicks, saving each window as a PNG.
 // Run by scripts/screenshots.sh under Xvfb, in a play folder holding the delivered files.

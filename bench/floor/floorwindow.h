@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-up benchmarks' floor: a plain Qt Widgets window that shows what the main window's
 // first paint shows, in the same fonts and places: the menu bar; a client area of the same size
 // and background holding the five shapes, the 180 letters of the grid, the frame, the panel's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole-process start-up benchmark's floor: a program that links Qt Widgets alone and opens a
 // window showing what the main window first shows, in the game's application font.
 #include <QApplication>

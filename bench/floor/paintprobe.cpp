@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preloaded into a program the start-up benchmark starts: once the program's first window has
 // been painted whole, it writes the time (steady clock, microseconds) and the number of shared
 // objects mapped to stdout and ends the process.

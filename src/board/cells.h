@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The 180 cells of the letter grid as the board code sees them: each cell holds a letter (one
 // character), a state and a letter colour. The main window keeps these in its grid's cells, the
 // state as the tag text "1" (free) or "0" (unfound); MemoryCells keeps them in plain arrays for

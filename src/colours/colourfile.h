@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The colour settings file "color.cfg": the font colour and the back colour, each a colour value
 // as decimal text in a quoted field on a line of its own.
 #pragma once

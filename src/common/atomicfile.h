@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole-file reads, and files replaced atomically: written whole or in pieces beside their name,
 // then put in its place.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Number texts: the counters and colour values the game keeps as decimal text in captions.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The random source: uniform values r with 0 <= r < 1, held exactly as r = bits / 2^24 so that
 // floor(n * r) is computed with integer arithmetic and gives the same result on every build.
 #pragma once

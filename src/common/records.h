@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sequential text records, the format of every data file: lines ended by CR LF, fields separated
 // by commas, text fields in double quotes with nothing escaped, number fields in plain decimal.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The few text operations the game needs on UTF-8 text, the same on every machine.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The click sound's file format: a RIFF WAVE file of PCM samples (8, 16 or 32 bits) or 32-bit
 // float samples, the format its sound output plays.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game values of the main window, in the controls that show them.
 #include "common/numtext.h"
 #include "game/program.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's artwork, drawn as vector pictures so it stays crisp at any size.
 #pragma once
 

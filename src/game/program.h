@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The running program: its four forms, the services they use, and the random source of the
 // board deals. main() makes one; each window test makes its own.
 #pragma once

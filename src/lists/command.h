@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The companion command vellumora-lists: import a plain-text list, export a list as text, make a
 // printable worksheet. Exit status 0 on success, 1 on refused input, 2 on wrong use.
 #pragma once

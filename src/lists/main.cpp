@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vellumora-lists: the teacher's companion to the game (see lists/command.h).
 #include <unistd.h>
 #include <QGuiApplication>

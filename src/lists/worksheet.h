@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A worksheet: one board for each word of a list, dealt by the game's own deal, and its answer
 // key. Pure: the PDF is drawn from this by worksheetpdf.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws a worksheet of boards as PDF pages with Qt's PDF writer: the boards, several to a page,
 // each with its word under it; then the answer-key pages, each board again with its word marked
 // and its key line. Every page's footer names the list, the level and the seed. Needs a

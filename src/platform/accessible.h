@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What assistive technology sees of a form's drawing surface, through Qt's accessibility (which
 // reaches AT-SPI on Linux). Windowless controls that have an accessible name are children of the
 // surface, before its windowed controls: a label is a static text whose text is its caption, an

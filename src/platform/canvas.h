@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing surface of a form's client area. It paints the form's background and its
 // windowless controls (labels, shapes, lines, images, letter grids) in stacking order, the first
 // added at the bottom, and hands clicks and pointer moves to the topmost label, image or grid cell

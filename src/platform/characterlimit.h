@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text as it enters from Qt: composed to NFC and counted in characters (code points), not in
 // UTF-16 units, so an emoji is one character and a decomposed "é" becomes one.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Colour values: 0x00BBGGRR, or with the top bit set a reference to a system colour
 // (0x80000012 is the button-text colour), mapped to the matching colour of Qt's palette.
 #pragma once

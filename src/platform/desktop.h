@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's forms as a whole: which one is active, the order in which they were last active,
 // the services they use, and whether the program has ended. Every event handler runs through
 // dispatch(), which drops it once the program has ended.

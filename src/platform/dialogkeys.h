@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Enter and Escape in a form: Enter presses the focused button, or else the form's default
 // button; Escape presses its cancel button. A button takes a key only where the player could
 // click it: shown, enabled and not covered by another control. A covered control also leaves the

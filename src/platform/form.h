@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A form: a top-level window with its controls. It is loaded (its controls created, Load run)
 // on first use of any control or on first show or hide; shown modally or not; hidden keeping
 // every value; unloaded (Unload run, controls dropped). Activate runs whenever the form becomes

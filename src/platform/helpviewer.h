@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help viewer: a window of its own that shows a help file's contents topic. Help files are
 // HTML, rendered by Qt's rich text.
 #pragma once

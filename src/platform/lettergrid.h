@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A grid of letter cells drawn as one windowless control. Each cell has a caption, a tag text, a
 // letter colour and, where it is not transparent, a back colour; the cells share one font and
 // centre their text, and they share Click and MouseMove events that pass the cell's index. Cells

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Menus of a form's menu bar: entries with captions (an ampersand marks the access key),
 // separators and check marks. A check mark is a value of the program's: choosing an entry only
 // raises Click, and the handler sets the mark.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real services, over Qt: dialogs, the sound module for the click sound, a help viewer window
 // of the program's own, the system clock, and ending the process.
 #pragma once

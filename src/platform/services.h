@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The services the forms rely on beyond windows and controls: modal message and input boxes,
 // the common colour dialog, the click sound, the help viewer, the clock, the modal loop and
 // ending the program at once. The real ones are Qt's; tests put scripted ones in their place.

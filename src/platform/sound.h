@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The click sound: a WAV file played to its end before the caller goes on. The sound output is
 // the sound server's, in a module of the game's own that is opened the first time a sound plays,
 // so the sound server's client library is not loaded while the game starts.

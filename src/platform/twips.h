@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Layout in twips: 15 twips to a logical pixel, so layouts scale with the screen's pixel ratio.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The word-list dialog: choose, create and edit word lists; OK hands the list to the main window.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plain-text files dropped on the word-list dialog: each one's words, one a line, become a new
 // list file, read by the same rule as the companion command's import.
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a list file keeps of a word, and the question the player is asked about the rest.
 #pragma once
 

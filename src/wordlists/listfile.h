@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Word-list files: a count line, then one scrambled word per line as a quoted text field.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a word list may be called: the rule the word-list dialog's "New List" applies to a name.
 #pragma once
 

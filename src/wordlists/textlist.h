@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plain-text word lists, one word a line, in and out of list files. Every maker of list files
 // from text (the companion command, the build's sample lists, a file dropped on the word-list
 // dialog) reads text with readText, so all of them keep and refuse the same words.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vellumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays one word of the game through AT-SPI, as a screen-reader user does: it chooses a word list
 in the word-list dialog with the keyboard, reads the current word and the grid of letters, and
 finds the word with key presses alone. Every wait has a deadline; the game is stopped at the end.

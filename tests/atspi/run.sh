@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays the game as a screen-reader user does: the game runs on its own X server (Xvfb) with its
 # own D-Bus session, which starts the AT-SPI bus; play.py reads the game through AT-SPI and plays
 # it with key presses alone. Everything started here is stopped when it ends, however it ends.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A replaced file must survive a power cut: the folder is flushed after the rename. The test
 // stands in for the system's fsync to see what is flushed, and when.
 #include <dlfcn.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The files delivered with the game, as the build lays them out in its data folder.
 #include <gtest/gtest.h>
 

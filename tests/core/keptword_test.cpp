@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a list file keeps of a word, and how the player is told about the rest.
 #include "wordlists/keptword.h"
 

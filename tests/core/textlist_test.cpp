@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plain-text lists: which lines become words, which are refused and why, and the way back out.
 #include "wordlists/textlist.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Upper case beyond ASCII, character counts and splitting of UTF-8 text.
 #include "common/utf8.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The worksheet's boards and key: dealt by the game's deal, told truly, the same for one seed.
 #include "lists/worksheet.h"
 

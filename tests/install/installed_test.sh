@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a temporary prefix, checks the desktop's files there, and starts the
 # installed launcher as a new user would.
 #   installed_test.sh <build folder> <probe plugin folder> <commands folder, relative to the prefix>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts an installed launcher offscreen for a new user (an empty home, no XDG_DATA_HOME) from a
 # folder that has nothing to do with the game, and checks that the play folder is seeded with
 # the delivered files, the main window opens there and Help, Contents finds the help file and

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # On a system without apt-get (and without dpkg), ./play and ./check name what to install and
 # stop before they build anything.
 #   noapt_test.sh <source folder>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A Qt plugin that looks inside a running game for the install tests. Qt loads it into the real
 // game when QT_QPA_GENERIC_PLUGINS names "vellumoraprobe"; it then waits for the main window,
 // chooses Help, Contents as the player does, and writes what it saw, one fact a line, to the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vellumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The launcher's seeding of the play folder case by case, its options, the window system it asks
 # Qt for and the failures it reports, with stand-ins for the game (which records the folder it
 # was started in and what it was given) and for the notice window (which records its text).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vellumora-lists import and export: where lists go, what is refused, and the exit statuses.
 #include "folder.h"
 #include "wordlists/listfile.h"

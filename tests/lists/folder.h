@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A fresh folder for one test, removed afterwards, and the command run in-process on it.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The worksheet draws with Qt GUI, which needs one application object for the whole run; a PDF
 // needs no display, so it runs on Qt's offscreen platform.
 #include <gtest/gtest.h>

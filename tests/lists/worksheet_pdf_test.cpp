@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The worksheet PDF as a reader sees it, read back with poppler's pdftotext: every board, its
 // word and its key, a key that leads to the word, and the same text for the same seed.
 #include <map>

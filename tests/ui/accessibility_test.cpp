@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader finds through Qt's accessibility: the grid as a table of letters, the
 // focused cell following the cursor, the panel's values and their changes, and the dialogs'
 // control names.

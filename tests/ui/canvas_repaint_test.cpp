@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Changes reach the screen: whatever controls change between two paints, the next paint the event
 // loop makes shows them all.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The click sound: what reaches the audio output, how long the game waits for it, the default
 // sound for a file that cannot be played, the sound module opened only when first used, and the
 // click played on a real sound server.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading "color.cfg" into the held settings, the cells and the main window's background.
 #include <unistd.h>
 

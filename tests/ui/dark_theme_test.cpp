@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Readable on any desktop theme: text in a system colour drawn on one of the game's fixed colours
 // keeps at least the contrast the light theme gives it, measured on the pixels drawn.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole game, played as a player would: through the menus, the dialogs and clicks on letters.
 #include <sstream>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // While one lives, no file can grow beyond a few bytes: every larger write fails, even root's.
 #pragma once
 

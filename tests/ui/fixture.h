@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window test's surroundings: a fresh working directory, scripted services and a program.
 #pragma once
 

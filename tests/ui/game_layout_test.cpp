@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as it opens: where everything lies, what lies over what, the first values,
 // the tip line and the artwork.
 #include <QCoreApplication>

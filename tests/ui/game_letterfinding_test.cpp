@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Clicking letters: finding a word, moving through the list, the end of a list.
 #include "game_play.h"
 

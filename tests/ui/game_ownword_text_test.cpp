@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The own-word box with text beyond ASCII: composed, counted in characters, one character a cell.
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Helpers for the main window's play tests: starting a list, finding the hidden word, and
 // scripting the random values of a deal.
 #pragma once

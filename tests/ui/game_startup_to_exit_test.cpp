@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's life from start-up to exit, step by step through the real menus and dialogs.
 #include "wordlist_test.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Clicks and keys the player makes while the click sound plays wait until it has ended, and are
 // then handled in the order they were made. They come through the window system's queue here, as
 // the player's do: key events sent straight to a widget would never wait in it.

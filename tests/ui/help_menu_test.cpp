@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Help, Contents and Help, About on the main window, and the help viewer with the help file.
 #include <QFile>
 #include <QRegularExpression>

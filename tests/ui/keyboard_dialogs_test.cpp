@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Enter and Escape in the dialogs, the high-score window, the help viewer and the About box.
 #include <QApplication>
 #include <QMessageBox>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playing by keyboard: the grid's cursor, its keys, the Tab order, and a whole word found by keys.
 #include <QApplication>
 #include <QImage>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Key presses as the player makes them: to the control that has the focus in a form's window,
 // or to the window itself when none has.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How labels draw their captions: where the text lands, in which colour, at which pixel ratio.
 #include <gtest/gtest.h>
 

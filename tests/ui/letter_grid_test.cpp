@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The letter grid: each cell drawn as Qt draws its caption in the cell's box, later cells over
 // earlier ones, the pointer going to the topmost cell, and a change repainting only the cells it
 // touches.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the window tests inside one QApplication on Qt's offscreen platform.
 #include <gtest/gtest.h>
 #include <QApplication>

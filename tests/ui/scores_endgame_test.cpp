@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Leaving the game: a score that earns a place is saved with the player's name and the high-score
 // window is left on screen; one that does not ends the program at once.
 #include <unistd.h>

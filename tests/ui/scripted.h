@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Scripted services for window tests: every message box, input box and colour dialog is
 // answered from a queue and recorded; an unexpected prompt or an answer left unused fails the
 // test. Modal forms run a scripted action instead of an event loop.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A bare form for the platform layer's drawing tests: a white client area of a given size.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window system's own activations on the real path: a click on another of the game's
 // windows raises Activate; a return from another application and a closing message box do not.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // List files that cannot be loaded or written: a message, and never a file with fewer words.
 #include <unistd.h>
 

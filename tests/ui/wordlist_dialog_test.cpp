@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The word-list dialog as a whole: how it opens, loads a list, and is left by OK and Exit.
 #include <QListWidget>
 #include <QTest>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A plain-text file dropped on the word-list dialog becomes a list, named and checked as New Word
 // List names a list; refused lines are listed and nothing is written.
 #include <QCoreApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Adding, changing and deleting words: List1 and the exact bytes of the list file after each step.
 #include <algorithm>
 

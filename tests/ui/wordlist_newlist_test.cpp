@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // New Word List: the question, the name check, the empty file and what the dialog shows after.
 #include <algorithm>
 #include <filesystem>

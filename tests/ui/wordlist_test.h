@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shared by the word-list dialog's tests: the dialog, its prompts and list files by their words.
 #pragma once
 

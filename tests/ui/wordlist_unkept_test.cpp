@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Add Word and Edit Word with characters a list file cannot keep: the player is told which, and
 // nothing is dropped without their word.
 #include <QApplication>
