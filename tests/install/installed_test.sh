@@ -40,7 +40,7 @@ mv "$prefix" "$moved"
 report=$tmp/notice
 (cd "$tmp" && env -u XDG_DATA_HOME HOME=/proc/none DISPLAY=:0 QT_QPA_PLATFORM=offscreen \
   QT_PLUGIN_PATH="$probe" QT_QPA_GENERIC_PLUGINS=vellumoraprobe VELLUMORA_PROBE_REPORT="$report" \
-  timeout 60 "$moved/bin/vellumora" 2>"$tmp/stderr") && fail "the launcher did not fail"
+  timeout 60 "$moved/$bindir/vellumora" 2>"$tmp/stderr") && fail "the launcher did not fail"
 why="The play folder /proc/none/.local/share/vellumora cannot be made: No such file or directory."
 expected="message Vellumora: $why
 closed"

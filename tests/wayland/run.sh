@@ -6,7 +6,7 @@
 # own (Xvfb), so that a click can be made on the compositor's screen.
 #   run.sh dialogs <game> <delivered files folder>
 #     plays dialogs.py against the game on Qt's Wayland platform
-#   run.sh fallback <build folder> <Qt's X11 platform plugin> <probe plugin folder>
+#   run.sh fallback <build folder> <Qt's X11 platform plugin> <probe plugin folder> <commands folder>
 #     installs the build and starts its launcher for a session that asks for Wayland alone, on a
 #     system whose Qt has no Wayland plugin, and checks that the main window opens all the same
 # Everything started here is stopped when it ends, however it ends.
@@ -65,7 +65,7 @@ case $mode in
     timeout --kill-after=5 120 /usr/bin/python3 "$here/dialogs.py" "$game" "$work/play"
     ;;
   fallback)
-    build=$1 xcb=$2 probe=$3
+    build=$1 xcb=$2 probe=$3 bindir=$4
     # An installed tree whose Qt finds its X11 plugin and no other.
     prefix=$work/prefix
     cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -76,7 +76,7 @@ case $mode in
     report=$work/report status=0
     (cd "$work" && env -u XDG_DATA_HOME HOME="$work/home" QT_QPA_PLATFORM=wayland \
       XDG_SESSION_TYPE=wayland QT_PLUGIN_PATH="$probe" QT_QPA_GENERIC_PLUGINS=vellumoraprobe \
-      VELLUMORA_PROBE_REPORT="$report" timeout 60 "$prefix/bin/vellumora" 2>"$work/stderr") ||
+      VELLUMORA_PROBE_REPORT="$report" timeout 60 "$prefix/$bindir/vellumora" 2>"$work/stderr") ||
       status=$?
     [ "$status" -eq 0 ] || { cat "$work/stderr" >&2; fail "the launcher ended with status $status"; }
     grep -q 'platform plugin "wayland"' "$work/stderr" ||
