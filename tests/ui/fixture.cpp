@@ -25,6 +25,10 @@ WindowTest::~WindowTest() {
   services.verify();
   fs::current_path(previous_);
   fs::remove_all(folder);
+  // The process's own folder goes with its last test; removing a folder that still holds one
+  // fails, which is what is wanted.
+  std::error_code stillInUse;
+  fs::remove(folder.parent_path(), stillInUse);
 }
 
 void WindowTest::copyData(const std::string& name) {
