@@ -27,7 +27,12 @@ class ListsTest : public testing::Test {
     std::filesystem::create_directories(folder);
     env.home = (folder / "home").string();
   }
-  ~ListsTest() override { std::filesystem::remove_all(folder); }
+  ~ListsTest() override {
+    std::filesystem::remove_all(folder);
+    // The process's own folder goes with its last test; one that still holds a test stays.
+    std::error_code stillInUse;
+    std::filesystem::remove(folder.parent_path(), stillInUse);
+  }
 
   std::string path(const std::string& name) const { return (folder / name).string(); }
   void write(const std::string& name, const std::string& bytes) const {
