@@ -117,6 +117,14 @@ class Protocol:
                 return top
         return None
 
+    def state(self):
+        """Which windows are open and which has the keyboard, for a failure's message."""
+        titles = [repr(top.title) for top in self.toplevels if top.alive]
+        keyboard = next((repr(top.title) for top in self.toplevels
+                         if top.alive and top.surface == self.focus), "none")
+        return (f"open: {', '.join(titles) or 'none'}; keyboard: {keyboard}; "
+                f"menus open: {self.open_popups}")
+
     def focused(self, title):
         top = self.window(title)
         return top if top and top.surface == self.focus else None
@@ -137,7 +145,7 @@ def wait(condition, what, seconds=20):
         if game.poll() is not None:
             sys.exit(f"FAIL the game ended (status {game.returncode}) waiting for {what}")
         if time.monotonic() > deadline:
-            sys.exit(f"FAIL timed out waiting for {what}")
+            sys.exit(f"FAIL timed out waiting for {what}; {protocol.state()}")
         time.sleep(0.05)
 
 
