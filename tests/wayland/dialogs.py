@@ -60,6 +60,8 @@ class Protocol:
     LEAVE = re.compile(r"wl_keyboard@\d+\.leave\(")
     POPUP = re.compile(r"get_popup\(new id xdg_popup@")
     POPUP_GONE = re.compile(r"xdg_popup@\d+\.destroy\(\)")
+    POPUP_SHOWN = re.compile(r"xdg_popup@\d+\.configure\(")
+    POPUP_REFUSED = re.compile(r"xdg_popup@\d+\.popup_done\(\)")
     BUTTON = re.compile(r"wl_pointer@\d+\.button\(")
 
     def __init__(self):
@@ -70,6 +72,7 @@ class Protocol:
         self.focus = None
         self.popups = 0  # made so far
         self.open_popups = 0
+        self.newest_popup = None  # "made", then "shown" or "refused" by the compositor
         self.buttons = 0
 
     def read(self):
@@ -105,8 +108,14 @@ class Protocol:
         elif self.POPUP.search(line):
             self.popups += 1
             self.open_popups += 1
+            self.newest_popup = "made"
         elif self.POPUP_GONE.search(line):
             self.open_popups -= 1
+        elif self.POPUP_SHOWN.search(line):
+            if self.newest_popup == "made":
+                self.newest_popup = "shown"
+        elif self.POPUP_REFUSED.search(line):
+            self.newest_popup = "refused"
         elif self.BUTTON.search(line):
             self.buttons += 1
 
@@ -201,16 +210,21 @@ def xdotool(*args):
 
 def menu(key, *keys):
     """Opens a menu of the main window with its Alt key, then presses the keys in it. An Alt key
-    that weston takes before it has the keyboard's state is sent again."""
+    that weston takes before it has the keyboard's state is sent again. The keys wait until weston
+    has shown the menu: a key it takes first makes the menu's grab out of date, and weston then
+    closes the menu at once, which leaves the keys to the grid; such a menu is opened again."""
     seen = protocol.popups
     for _ in range(5):
         protocol.read()
         if protocol.open_popups == 0:
             xdotool("key", key)
         try:
-            wait(lambda: protocol.popups > seen and protocol.open_popups > 0,
-                 f"the menu of {key}", seconds=2)
+            wait(lambda: protocol.popups > seen and protocol.open_popups > 0
+                 and protocol.newest_popup != "made", f"the menu of {key}", seconds=2)
         except SystemExit:
+            continue
+        if protocol.newest_popup == "refused":
+            seen = protocol.popups
             continue
         xdotool("key", *keys)
         return
