@@ -9,4 +9,5 @@ list(APPEND VELLUMORA_CORE_SOURCES
   src/common/utf8.cpp
   src/common/collation.cpp
   src/common/wavefile.cpp
+  src/common/translate.cpp
 )

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2027 The Vellumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every text a person meets is looked up here, in the player's language. Where no catalogue
+// holds the text (C, English, a language without one) the English text itself comes back
+// unchanged, byte for byte.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace i18n {
+
+// The text in the player's language.
+const char* tr(const char* english);
+// The same, for an English text that means more than one thing ("File" the menu, "File" a
+// column); the context is never shown.
+const char* trc(const char* context, const char* english);
+// The form for a count: `one` or `many` in English, whatever the language's plural rules say.
+const char* trn(const char* one, const char* many, unsigned long count);
+
+// Marks a text for the catalogue where it is stored (a table), to be looked up with tr() where
+// it is shown.
+#define N_(english) english
+
+// The pattern with %1 to %9 replaced by the arguments, so that a translation may put them in its
+// own order; %% is a lone %. A number outside the arguments stays as written.
+std::string format(std::string_view pattern, std::initializer_list<std::string_view> args);
+
+}  // namespace i18n
