@@ -12,6 +12,8 @@ const char* trn(const char* one, const char* many, unsigned long count) {
   return count == 1 ? one : many;
 }
 
+void useLanguage(std::string_view) {}
+
 std::string format(std::string_view pattern, std::initializer_list<std::string_view> args) {
   std::string out;
   out.reserve(pattern.size());

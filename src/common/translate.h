@@ -24,6 +24,10 @@ const char* trn(const char* one, const char* many, unsigned long count);
 // it is shown.
 #define N_(english) english
 
+// From now on, texts in this language (a code such as "de", "fr_CA" or "tr") before the
+// desktop's; a language without a catalogue gives the English texts.
+void useLanguage(std::string_view code);
+
 // The pattern with %1 to %9 replaced by the arguments, so that a translation may put them in its
 // own order; %% is a lone %. A number outside the arguments stays as written.
 std::string format(std::string_view pattern, std::initializer_list<std::string_view> args);
