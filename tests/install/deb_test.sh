@@ -57,12 +57,12 @@ recommends=$(dpkg-deb -f "$deb" Recommends)
 
 # Every program and module passes hardening-check: position-independent, the stack protected,
 # fortified calls, relocations read-only and bound at start, stack-clash probes ("unknown" where
-# no frame is larger than a page, so none is needed). Two of its checks cannot pass on Debian 12
-# and are shown another way:
+# it finds none in their loop form; the page-by-page form is looked for below). Two of its
+# checks cannot pass on Debian 12 and are shown another way:
 # - Control flow: Debian 12's C start files (Scrt1.o, crti.o, crtn.o) carry no IBT and SHSTK
-#   property, so the linker leaves the mark off every program built there. That every
-#   compilation unit was built with -fcf-protection and -fstack-clash-protection is read from
-#   the debugging symbols instead.
+#   property, so the linker leaves the mark off every program built there (nor do libc, the C++
+#   library or Qt carry it, so it could not take effect). That every compilation unit was built
+#   with -fcf-protection and -fstack-clash-protection is read from the debugging symbols instead.
 # - Fortified calls in vellumora-lists: it copies and fills memory only through the C++ library
 #   and Qt, into buffers whose size is known at run time alone, so no call of it can be
 #   fortified; it is checked to use no fortifiable function but memcpy, memmove and memset.
