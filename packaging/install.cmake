@@ -6,7 +6,7 @@
 #   libexec/vellumora/                   the game and what it finds beside its executable
 #   share/vellumora/                     the delivered files the launcher copies into a play folder
 #   share/applications, share/metainfo, share/icons/hicolor    menu entry, catalogue data, icons
-#   share/man/man6, share/doc/vellumora                          manual pages, copyright, changes
+#   share/man/man6                                               manual pages
 include(GNUInstallDirs)
 
 set(VELLUMORA_ID org.vellumora.Vellumora)
@@ -95,29 +95,20 @@ foreach(icon ${icons})
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${folder})
 endforeach()
 
-# The documents: where the files come from and under which licence, the changes of each release
-# (the Debian package's own files), and the commands' manual pages (packaging/<command>.6),
-# compressed without a time stamp so every build makes the same bytes.
-set(VELLUMORA_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/vellumora)
+# The commands' manual pages (packaging/<command>.6), compressed without a time stamp so every
+# build makes the same bytes. The copyright and the changes of each release are the Debian
+# package's own, installed by its tools.
 list(APPEND VELLUMORA_MANUAL_PAGES vellumora.6)
 list(REMOVE_DUPLICATES VELLUMORA_MANUAL_PAGES)
 find_program(VELLUMORA_GZIP gzip REQUIRED)
-set(docs)
-set(sources ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog)
+set(pages)
 foreach(page ${VELLUMORA_MANUAL_PAGES})
-  list(APPEND sources ${CMAKE_CURRENT_SOURCE_DIR}/packaging/${page})
-endforeach()
-foreach(source ${sources})
-  get_filename_component(name ${source} NAME)
-  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/${name}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${CMAKE_BINARY_DIR}/packaging/${name}
-    COMMAND ${VELLUMORA_GZIP} -9nf ${CMAKE_BINARY_DIR}/packaging/${name}
+  set(source ${CMAKE_CURRENT_SOURCE_DIR}/packaging/${page})
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/${page}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${CMAKE_BINARY_DIR}/packaging/${page}
+    COMMAND ${VELLUMORA_GZIP} -9nf ${CMAKE_BINARY_DIR}/packaging/${page}
     DEPENDS ${source})
-  list(APPEND docs ${CMAKE_BINARY_DIR}/packaging/${name}.gz)
-endforeach()
-add_custom_target(vellumora_docs ALL DEPENDS ${docs})
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/debian/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
-  DESTINATION ${VELLUMORA_DOC_DIR})
-foreach(page ${VELLUMORA_MANUAL_PAGES})
+  list(APPEND pages ${CMAKE_BINARY_DIR}/packaging/${page}.gz)
   install(FILES ${CMAKE_BINARY_DIR}/packaging/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 endforeach()
+add_custom_target(vellumora_docs ALL DEPENDS ${pages})

@@ -30,7 +30,9 @@ packages=(
 [ "${1:-}" = "--screenshots" ] && packages+=(xauth x11-apps imagemagick)
 [ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-14-dev)
 [ "${1:-}" = "--soak" ] && packages+=(xauth gdb)
-[ "${1:-}" = "--package" ] && packages+=(debhelper dpkg-dev reuse)
+# The package's build and its checks: hardening-check (devscripts), and the package's tests
+# and piuparts, each in a Debian root that debootstrap makes.
+[ "${1:-}" = "--package" ] && packages+=(debhelper dpkg-dev reuse devscripts autopkgtest piuparts debootstrap)
 # The click benchmark's other ways of playing the sound (bench/click/).
 [ "${1:-}" = "--sound-bench" ] && packages+=(qt6-multimedia-dev libcanberra-dev libcanberra-pulse)
 

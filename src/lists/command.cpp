@@ -257,6 +257,7 @@ std::string usage() {
   vellumora-lists worksheet LIST -o SHEET.pdf --layout boards [--level 1-4] [--seed N]
                   [--paper a4|letter]
   vellumora-lists --help
+  vellumora-lists --version
 
 import     Makes the word list NAME.vlm from a plain-text file with one word a line (UTF-8,
            LF or CR LF). Blank lines are skipped and spaces around a word trimmed. A word may
@@ -318,6 +319,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (arg == "--") break;
     if (arg == "--help" || arg == "-h") {
       out << usage();
+      return kDone;
+    }
+    if (arg == "--version") {
+      out << kProgram << " " << kVersion << "\n";
       return kDone;
     }
   }

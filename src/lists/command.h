@@ -17,6 +17,9 @@ constexpr int kDone = 0;
 constexpr int kRefused = 1;
 constexpr int kWrongUse = 2;
 
+// The release this command belongs to, as the build knows it; --version prints it.
+constexpr const char* kVersion = VELLUMORA_VERSION;
+
 // What the command reads from the environment: where the player's play folder lies, and whether
 // a long worksheet may show its progress.
 struct Environment {

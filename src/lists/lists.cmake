@@ -24,6 +24,7 @@ add_library(vellumora_lists STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/src/lists/worksheetpdf.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/lists/puzzlepdf.cpp)
 target_link_libraries(vellumora_lists PUBLIC vellumora_core Qt6::Gui)
+target_compile_definitions(vellumora_lists PUBLIC VELLUMORA_VERSION="${PROJECT_VERSION}")
 
 add_executable(vellumora-lists ${CMAKE_CURRENT_SOURCE_DIR}/src/lists/main.cpp)
 target_link_libraries(vellumora-lists PRIVATE vellumora_lists)

@@ -17,6 +17,14 @@ TEST_F(ListsCommand, WrongUseShowsHowToUseIt) {
   EXPECT_NE(out.find("vellumora-lists import WORDS.txt [--name NAME] [--dir DIR] [--force]"),
             std::string::npos);
   EXPECT_EQ(run({"worksheet", "--help"}), 0);
+  // The version the build was made as, from anywhere before "--".
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"--version"}, {"export", "--version"}, {"worksheet", "a.vlm", "--version"}}) {
+    EXPECT_EQ(run(args), 0) << args.size();
+    EXPECT_EQ(out, "vellumora-lists " VELLUMORA_VERSION "\n");
+    EXPECT_TRUE(err.empty()) << err;
+  }
+  EXPECT_EQ(run({"export", "--", "--version"}), 1);
   const std::vector<std::vector<std::string>> wrong = {
       {},
       {"print", "a.vlm"},
