@@ -90,8 +90,10 @@ PlayFolder::PlayFolder() {
   // it points.
   lock_ = ::open(kLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (lock_ < 0) lock_ = ::open(kLockName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (const std::string runtime = runtimeLockPath(); lock_ < 0 && !runtime.empty())
-    lock_ = ::open(runtime.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (lock_ < 0) {
+    if (const std::string runtime = runtimeLockPath(); !runtime.empty())
+      lock_ = ::open(runtime.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  }
   if (lock_ < 0) return;
   int locked = 0;
   while ((locked = ::flock(lock_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
