@@ -6,16 +6,21 @@
 set -euo pipefail
 [ "${VELLUMORA_SKIP_DEPS:-}" = 1 ] && exit 0
 
+# The pure core builds, tests and benchmarks with these alone (./check core).
 packages=(
   build-essential cmake ninja-build pkg-config
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libicu-dev
+)
+[ "${1:-}" = "--core" ] || packages+=(
+  # ./check compiles the sources once more with the package build's flags (dpkg-buildflags).
+  dpkg-dev python3
   qt6-base-dev libgl1-mesa-dev
   # The click sound's module talks to the desktop's sound server through libpulse; its test plays
   # on a PulseAudio server of its own and records what that plays.
   libpulse-dev pulseaudio pulseaudio-utils
   # Tests put the player's input in the window system's queue through Qt's platform interface.
   qt6-base-private-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libicu-dev
   fonts-dejavu-core fonts-liberation2
   poppler-utils
   qt6-svg-dev desktop-file-utils appstream lintian file

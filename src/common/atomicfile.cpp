@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "common/random.h"
+#include "common/translate.h"
 
 namespace atomicfile {
 namespace {
@@ -80,6 +81,11 @@ void syncFolder(const std::string& folder) {
   ::close(fd);
 }
 
+// Read or written, a link loop is named alike.
+std::string linkLoop() {
+  return i18n::tr("it is a link that points to itself (or round in a loop)");
+}
+
 }  // namespace
 
 std::optional<std::string> read(const std::string& path, Unreadable& why, std::size_t maxBytes) {
@@ -88,6 +94,8 @@ std::optional<std::string> read(const std::string& path, Unreadable& why, std::s
     // A folder on the way that may not be searched hides whatever is in it.
     if (errno == EACCES) {
       why = Unreadable::NoPermission;
+    } else if (errno == ELOOP) {
+      why = Unreadable::LinkLoop;
     } else {
       why = ::lstat(path.c_str(), &info) == 0 ? Unreadable::BrokenLink : Unreadable::Missing;
     }
@@ -130,6 +138,8 @@ std::string reason(Unreadable why) {
       return "there is no file of that name any more";
     case Unreadable::BrokenLink:
       return "it is a link to a file that is not there";
+    case Unreadable::LinkLoop:
+      return linkLoop();
     case Unreadable::Folder:
       return "it is a folder, not a file";
     case Unreadable::NotAFile:
@@ -169,6 +179,8 @@ std::string reason(Unwritable why) {
       return "it is a folder, not a file";
     case Unwritable::NotAFile:
       return "it is not a file";
+    case Unwritable::LinkLoop:
+      return linkLoop();
     case Unwritable::Failed:
       break;
   }
@@ -194,6 +206,8 @@ Unwritable fromErrno(int error) {
       return Unwritable::NoFolder;
     case EISDIR:
       return Unwritable::Folder;
+    case ELOOP:
+      return Unwritable::LinkLoop;
     default:
       return Unwritable::Failed;
   }

@@ -18,6 +18,7 @@ constexpr std::size_t kLargestRead = 64u << 20;
 enum class Unreadable {
   Missing,       // nothing of that name
   BrokenLink,    // a symbolic link to nothing
+  LinkLoop,      // a symbolic link that leads back to itself
   Folder,        // a folder, not a file
   NotAFile,      // a device, a pipe or a socket
   NoPermission,  // the file may not be read
@@ -49,6 +50,7 @@ enum class Unwritable {
   NoFolder,        // the folder is not there
   Folder,          // a folder stands under the name
   NotAFile,        // a device, a pipe or a socket stands under the name
+  LinkLoop,        // a symbolic link that leads back to itself stands under the name
   Failed,          // the system reported another failure
 };
 

@@ -55,6 +55,7 @@ std::optional<std::string> Reader::text() {
   if (bytes_[pos_] == '"') {
     const std::size_t close = bytes_.find('"', pos_ + 1);
     const std::size_t end = close == std::string_view::npos ? bytes_.size() : close;
+    if (close == std::string_view::npos) cutShort_ = true;
     value.assign(bytes_.substr(pos_ + 1, end - pos_ - 1));
     pos_ = close == std::string_view::npos ? bytes_.size() : close + 1;
     // Anything between the closing quote and the separator is not part of the field.

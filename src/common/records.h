@@ -26,12 +26,16 @@ class Reader {
   // The next field as a whole number; nullopt too when the field holds anything else.
   std::optional<std::int64_t> strictNumber(bool* wasField = nullptr);
   bool atEnd() const;
+  // Whether a quoted field ran to the end of the input without its closing quote, as in a file
+  // cut short inside it.
+  bool cutShort() const { return cutShort_; }
 
  private:
   void skipSeparator();
   std::string_view bytes_;
   std::size_t pos_ = 0;
   bool afterComma_ = false;  // the last field ended at a comma
+  bool cutShort_ = false;
 };
 
 // Builds a file's bytes line by line.

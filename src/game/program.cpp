@@ -3,9 +3,32 @@
 
 #include "game/program.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
 #include "common/atomicfile.h"
+#include "common/translate.h"
 
 namespace {
+// A play folder where nothing can be saved is told once, at the start, before any play is lost.
+void tellIfNothingCanBeSaved(platform::Desktop& desktop) {
+  if (::faccessat(AT_FDCWD, ".", W_OK, AT_EACCESS) == 0 || (errno != EACCES && errno != EROFS))
+    return;
+  const std::string why = errno == EROFS
+                              ? atomicfile::reason(atomicfile::Unwritable::ReadOnlyDisk)
+                              : std::string(i18n::tr("you have no permission to write in it"));
+  std::error_code ec;
+  const std::string folder = std::filesystem::current_path(ec).string();
+  desktop.msgBox(
+      i18n::format(i18n::tr("Word lists, colors and high scores cannot be saved to: \"%1\" (%2). "
+                            "You can play, but nothing you change is kept."),
+                   {folder, why}),
+      platform::Buttons::Ok, platform::Icon::Exclamation);
+}
+
 rnd::RandomSource& pick(rnd::RandomSource* given, std::unique_ptr<rnd::Generator>& own) {
   if (given) return *given;
   own = std::make_unique<rnd::Generator>();
@@ -28,4 +51,5 @@ void Program::start() {
   // player cannot see from the game: they go before any file is written.
   atomicfile::removeLeftovers();
   form1.show();
+  tellIfNothingCanBeSaved(desktop);
 }

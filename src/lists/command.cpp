@@ -3,7 +3,9 @@
 
 #include "lists/command.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -84,6 +86,7 @@ std::string unreadable(const std::string& path, atomicfile::Unreadable why) {
     case atomicfile::Unreadable::TooLarge:
       return said + ": it is larger than " + std::to_string(atomicfile::kLargestRead >> 20) +
              " MiB";
+    case atomicfile::Unreadable::LinkLoop:
     case atomicfile::Unreadable::NoPermission:
     case atomicfile::Unreadable::Failed:
       break;
@@ -105,6 +108,11 @@ std::optional<std::vector<std::string>> readList(const std::string& path, std::o
   listfile::Decoded decoded = listfile::decodeListFile(*bytes);
   if (!decoded.ok()) {
     refused(err, path + ": " + listfile::describe(decoded));
+    return std::nullopt;
+  }
+  // The game loads such a list as empty and says so; here it is refused with the same words.
+  if (const std::string warning = listfile::countWarning(decoded); !warning.empty()) {
+    refused(err, path + ": " + warning);
     return std::nullopt;
   }
   return std::move(decoded.words);
@@ -212,6 +220,39 @@ bool replacesTheList(const std::string& output, const std::string& list) {
 
 namespace {
 
+// A pipe or a device (/dev/full, a printer's queue through ">(lp)") is written to as it is, as
+// the worksheet writes one, rather than refused as no file; false with the reason on failure.
+bool writeThrough(const std::string& path, std::string_view bytes, atomicfile::Unwritable& why) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) {
+    // What may not be opened is the pipe or device itself, not its folder.
+    why = errno == EACCES || errno == EPERM ? atomicfile::Unwritable::NoPermission
+                                            : atomicfile::fromErrno(errno);
+    return false;
+  }
+  bool ok = true;
+  while (ok && !bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      why = atomicfile::fromErrno(n == 0 ? EIO : errno);
+      ok = false;
+    } else {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+  }
+  if (::close(fd) != 0 && ok) {
+    why = atomicfile::fromErrno(errno);
+    ok = false;
+  }
+  return ok;
+}
+
+bool passesThrough(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode));
+}
+
 int exportText(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const Arguments a = parse(args, {"-o"}, {});
   if (!a.problem.empty()) return wrongUse(err, a.problem);
@@ -228,8 +269,10 @@ int exportText(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
   if (replacesTheList(*output, a.positional[0]))
     return wrongUse(err, "-o names the list itself; the list is kept");
-  if (atomicfile::Unwritable why{}; !atomicfile::write(*output, text, why))
-    return refused(err, unwritable(*output, why));
+  atomicfile::Unwritable why{};
+  const bool written = passesThrough(*output) ? writeThrough(*output, text, why)
+                                              : atomicfile::write(*output, text, why);
+  if (!written) return refused(err, unwritable(*output, why));
   return kDone;
 }
 

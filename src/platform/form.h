@@ -77,7 +77,7 @@ class Form {
 
  protected:
   virtual WindowStyle style() const = 0;
-  // Creates the controls in their design state on the loaded window.
+  // Creates the controls in their starting state on the loaded window.
   virtual void createControls() = 0;
   // Hands the controls to the desktop to keep until no handler is running.
   virtual std::shared_ptr<void> releaseControls() = 0;

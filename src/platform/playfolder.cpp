@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <cerrno>
 #include <cstddef>
+#include <cstdlib>
 #include <string>
 
 namespace platform {
@@ -63,6 +64,17 @@ bool peerIsThisUser(int fd) {
   return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid();
 }
 
+// Where the folder cannot hold the lock file (it may not be written and holds none yet, or the
+// name is a link), the user's runtime folder holds one for it, named after the folder's
+// identity as the socket is; empty where there is no runtime folder.
+std::string runtimeLockPath() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  struct stat folder {};
+  if (!runtime || runtime[0] != '/' || ::stat(".", &folder) != 0) return {};
+  return std::string(runtime) + "/vellumora-" + std::to_string(folder.st_dev) + "-" +
+         std::to_string(folder.st_ino) + ".lock";
+}
+
 void reply(int client, char answer) {
   // A start that gave up waiting has gone: no SIGPIPE for that.
   while (::send(client, &answer, 1, MSG_NOSIGNAL) < 0 && errno == EINTR) {
@@ -74,9 +86,14 @@ void reply(int client, char answer) {
 
 PlayFolder::PlayFolder() {
   // A folder that may not be written can still hold a lock file made earlier: a read-only
-  // descriptor takes the lock as well.
-  lock_ = ::open(kLockName, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (lock_ < 0) lock_ = ::open(kLockName, O_RDONLY | O_CLOEXEC);
+  // descriptor takes the lock as well. A link is never followed, so no file is made wherever
+  // it points.
+  lock_ = ::open(kLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (lock_ < 0) lock_ = ::open(kLockName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (lock_ < 0) {
+    if (const std::string runtime = runtimeLockPath(); !runtime.empty())
+      lock_ = ::open(runtime.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  }
   if (lock_ < 0) return;
   int locked = 0;
   while ((locked = ::flock(lock_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {

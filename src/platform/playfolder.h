@@ -8,7 +8,10 @@
 // The folder is held by an exclusive lock (flock) on the file ".vellumora.lock" in it. The system
 // lets go of the lock when its process ends, however it ends, so a crash leaves nothing that
 // could keep the next start out; the file itself stays, empty. The lock is seen by every
-// process that shares the folder, through any path to it, also over NFS. The copy that holds it
+// process that shares the folder, through any path to it, also over NFS. Where the folder cannot
+// hold that file (a read-only folder without one, or a link under its name, which is never
+// followed), the lock file is made in the user's runtime folder ($XDG_RUNTIME_DIR) under the
+// folder's device and inode, which every copy of this user's finds alike. The copy that holds it
 // also listens on a local socket named after the user and the folder's identity (its device and
 // inode); a later start connects there, and the holder brings its front window forward, then
 // answers whether that window became the active one. The socket is a plain Unix socket in
@@ -34,7 +37,8 @@ class PlayFolder {
   PlayFolder& operator=(const PlayFolder&) = delete;
 
   // Whether another running copy of the game holds the folder. A folder where no lock can be
-  // made (a read-only one) is held by nobody, and the game runs there.
+  // made (a file system without locks, no runtime folder) is held by nobody, and the game runs
+  // there.
   bool heldElsewhere() const { return heldElsewhere_; }
 
   // Asks the copy that holds the folder to bring its window forward. True once that window has

@@ -4,6 +4,7 @@
 #include "wordlists/formwordlist.h"
 
 #include "common/atomicfile.h"
+#include "common/translate.h"
 #include "common/utf8.h"
 #include "game/program.h"
 #include "platform/colour.h"
@@ -132,6 +133,12 @@ void FormWordList::File1_Click() {
       // One batch, sorted once: a full list is not sorted word by word.
       c.List1.setItems(std::move(decoded.words));
       loadedFile_ = name;
+      // A count below 0 loads no words; the player is told why the list is empty.
+      if (const std::string warning = listfile::countWarning(decoded); !warning.empty()) {
+        desktop().msgBox(
+            i18n::format(i18n::tr("Word list %1 loads with no words. %2"), {quoted(name), warning}),
+            Buttons::Ok, Icon::Exclamation);
+      }
       return;
     }
     problem = "Word list " + quoted(name) + " cannot be loaded. " + listfile::describe(decoded) +

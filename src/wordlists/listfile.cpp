@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "common/records.h"
+#include "common/translate.h"
 #include "common/utf8.h"
 
 namespace listfile {
@@ -79,6 +80,11 @@ Decoded decodeListFile(std::string_view bytes) {
     return result;
   }
   result.count = *count;
+  // Every file written ends each word with its quote: a field without one was cut short.
+  if (in.cutShort()) {
+    result.error = Error::CutShort;
+    return result;
+  }
   if (*count > kMaxWords) {
     result.error = Error::CountTooLarge;
     return result;
@@ -87,6 +93,11 @@ Decoded decodeListFile(std::string_view bytes) {
   rnd::Generator random(kSeed);
   for (std::int64_t i = 0; i < *count; ++i) {
     const auto stored = in.text();
+    if (in.cutShort()) {
+      result.error = Error::CutShort;
+      result.words.clear();
+      return result;
+    }
     if (!stored) {
       result.error = Error::MissingWords;
       result.found = result.words.size();
@@ -125,8 +136,18 @@ std::string describe(const Decoded& decoded) {
               : "The file says it holds " + plural(decoded.count, "word", "words");
       return said + " but holds " + std::to_string(decoded.found) + ".";
     }
+    case Error::CutShort:
+      return i18n::tr(
+          "The file ends inside a word, before its closing quote, so the file is not whole.");
   }
   return {};
+}
+
+std::string countWarning(const Decoded& decoded) {
+  if (!decoded.ok() || decoded.count >= 0) return {};
+  return i18n::format(
+      i18n::tr("The file gives %1 as its number of words, so its count is damaged."),
+      {std::to_string(decoded.count)});
 }
 
 }  // namespace listfile

@@ -49,6 +49,7 @@ enum class Error {
   CountTooLarge,    // the count exceeds kMaxWords
   MissingWords,     // the file holds fewer words than its count
   ExtraWords,       // the file holds more than its count: a save of what loads would lose the rest
+  CutShort,         // the count or a word runs to the end of the file without its closing quote
 };
 
 struct Decoded {
@@ -66,5 +67,9 @@ Decoded decodeListFile(std::string_view bytes);
 
 // A sentence for the player saying what is wrong with the file; empty when nothing is.
 std::string describe(const Decoded& decoded);
+
+// For a file that loads with a count below 0 (no list is written so), a sentence saying that the
+// count is damaged; empty otherwise.
+std::string countWarning(const Decoded& decoded);
 
 }  // namespace listfile

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "common/collation.h"
+#include "common/translate.h"
 #include "common/utf8.h"
 #include "wordlists/listfile.h"
 
@@ -49,15 +50,28 @@ std::string joined(const std::vector<std::string>& characters) {
   return out;
 }
 
-// A byte-order mark of UTF-16, or, without one, zero bytes all on the same side of their pairs,
-// as UTF-16 gives each character of ASCII; other files with zero bytes have them on both sides.
+// Lines of the text, the last one counted also without its line end.
+std::size_t linesOf(std::string_view text) {
+  const auto ends = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+  return ends + (text.empty() || text.back() != '\n' ? 1 : 0);
+}
+
+// Text in another encoding has zero bytes all through it, at least one a line (UTF-16 gives one
+// to each line end); text with fewer holds a stray zero byte or two.
+bool zerosThroughout(std::string_view text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\0')) >= linesOf(text);
+}
+
+// A byte-order mark of UTF-16, or, without one, zero bytes throughout, all on the same side of
+// their pairs, as UTF-16 gives each character of ASCII; other files with zero bytes have them on
+// both sides.
 bool looksLikeUtf16(std::string_view text) {
   if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
   std::size_t zeros[2] = {0, 0};
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\0') ++zeros[i % 2];
   }
-  return (zeros[0] == 0) != (zeros[1] == 0);
+  return (zeros[0] == 0) != (zeros[1] == 0) && zerosThroughout(text);
 }
 
 }  // namespace
@@ -117,10 +131,16 @@ std::string encodingProblem(std::string_view text) {
   }
   // No text holds a zero byte (a document of a word processor does, and UTF-32 text), and UTF-8
   // no malformed sequence.
-  const std::size_t at = std::min(text.find('\0'), utf8::firstInvalid(text));
+  const std::size_t invalid = utf8::firstInvalid(text);
+  const std::size_t at = std::min(text.find('\0'), invalid);
   if (at == std::string_view::npos) return {};
   const auto line =
       1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+  if (invalid == std::string_view::npos && !zerosThroughout(text)) {
+    return i18n::format(i18n::tr(" is UTF-8 text, but line %1 holds a zero byte (NUL), which no "
+                                 "word can hold: remove it and try again"),
+                        {std::to_string(line)});
+  }
   static constexpr char kHex[] = "0123456789ABCDEF";
   const auto c = static_cast<unsigned char>(text[at]);
   return " is not UTF-8 text (line " + std::to_string(line) + " holds the byte 0x" + kHex[c >> 4] +

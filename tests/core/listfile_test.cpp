@@ -200,6 +200,35 @@ TEST(ListFile, ReportsDamagedFiles) {
   }
 }
 
+// Every file written closes each word's quote, so a file cut inside a word is refused whole,
+// while one cut after a closing quote (before its CR LF) still loads.
+TEST(ListFile, AFileCutShortAtAnyByteNeverLoadsPartOfAWord) {
+  const std::string whole = listfile::encodeListFile({"CAT", "DOG", "EMU"});
+  ASSERT_EQ(whole.size(), 24u);
+  struct Range {
+    std::size_t from, to;  // lengths cut to, both included
+    Error error;
+    std::size_t found;
+  } ranges[] = {
+      {0, 0, Error::CountNotANumber, 0}, {1, 3, Error::MissingWords, 0},
+      {4, 7, Error::CutShort, 0},        {8, 10, Error::MissingWords, 1},
+      {11, 14, Error::CutShort, 0},      {15, 17, Error::MissingWords, 2},
+      {18, 21, Error::CutShort, 0},      {22, 24, Error::None, 0},
+  };
+  const Words none, all = {"CAT", "DOG", "EMU"};
+  for (const Range& r : ranges) {
+    for (std::size_t length = r.from; length <= r.to; ++length) {
+      const auto decoded = listfile::decodeListFile(whole.substr(0, length));
+      EXPECT_EQ(decoded.error, r.error) << length << " bytes";
+      EXPECT_EQ(decoded.found, r.found) << length << " bytes";
+      EXPECT_EQ(decoded.words, r.error == Error::None ? all : none) << length << " bytes";
+    }
+  }
+  // A count in quotes that runs to the end is cut short as well.
+  EXPECT_EQ(listfile::decodeListFile("\"0").error, Error::CutShort);
+  EXPECT_EQ(listfile::decodeListFile("\"0\"").error, Error::None);
+}
+
 TEST(ListFile, DescribesEachFaultToThePlayer) {
   listfile::Decoded d;
   EXPECT_EQ(listfile::describe(d), "");
@@ -216,6 +245,15 @@ TEST(ListFile, DescribesEachFaultToThePlayer) {
   d = listfile::decodeListFile("40000\r\n");
   EXPECT_EQ(listfile::describe(d),
             "The file says it holds 40000 words, but a list can hold at most 32767.");
+  d = listfile::decodeListFile("2\r\n\"AB");
+  EXPECT_EQ(listfile::describe(d),
+            "The file ends inside a word, before its closing quote, so the file is not whole.");
+  // A count below 0 loads no words, but is no count any file was written with.
+  d = listfile::decodeListFile("-1\r\n");
+  ASSERT_TRUE(d.ok());
+  EXPECT_EQ(listfile::countWarning(d),
+            "The file gives -1 as its number of words, so its count is damaged.");
+  EXPECT_EQ(listfile::countWarning(listfile::decodeListFile("0\r\n")), "");
 }
 
 TEST(ListFile, AnyBytesDecodeSafely) {

@@ -9,9 +9,16 @@ TEST(NumText, PlainReadsTheLeadingNumber) {
   struct Case {
     const char* text;
     std::int64_t value;
-  } cases[] = {
-      {"", 0},    {"12", 12}, {"  7abc", 7}, {"-2147483630", -2147483630LL},        {"abc", 0},
-      {"0,0", 0}, {"+5", 5},  {"-", 0},      {"99999999999999999999999", INT64_MAX}};
+  } cases[] = {{"", 0},
+               {"12", 12},
+               {"  7abc", 7},
+               {"-2147483630", -2147483630LL},
+               {"abc", 0},
+               {"0,0", 0},
+               {"+5", 5},
+               {"-", 0},
+               {"99999999999999999999999", INT64_MAX},
+               {"-99999999999999999999", INT64_MIN}};
   for (const auto& c : cases) EXPECT_EQ(numtext::plain(c.text), c.value) << c.text;
 }
 

@@ -126,6 +126,13 @@ TEST(TextList, SaysOnceThatTextIsNotUtf8) {
        " is not UTF-8 text (line 1 holds the byte 0x00): save it as UTF-8 text and try again"},
       {"c\0\0\0\n\0\0\0"s,
        " is not UTF-8 text (line 1 holds the byte 0x00): save it as UTF-8 text and try again"},
+      // UTF-8 text with a stray zero byte or two is no UTF-16.
+      {"CAT\nD\0OG\nEMU\n"s,
+       " is UTF-8 text, but line 2 holds a zero byte (NUL), which no word can hold: remove it and "
+       "try again"},
+      {"CAT\0\nDOG\nEMU\0\n"s,
+       " is UTF-8 text, but line 1 holds a zero byte (NUL), which no word can hold: remove it and "
+       "try again"},
       {"\xEF\xBB\xBF"
        "CAF\xC3\x89\n\xF0\x9F\x98\x80\n",
        ""},

@@ -49,6 +49,7 @@ check() {
     [ -e "$file" ] || continue
     got+="${file##*/}=$(cat "$file") "
   done
+  got="$(printf '%s\n' $got | sort | tr '\n' ' ')"
   want="$(printf '%s\n' $after | sort | tr '\n' ' ')"
   if [ "$(cat "$started" 2>/dev/null)" != "$play" ]; then
     echo "FAIL $case: the game started in '$(cat "$started" 2>/dev/null)', not $play"
@@ -70,6 +71,14 @@ check "own list and changed delivered list untouched" "Mine.vlm=mine Fruit.vlm=e
   "$(d Animals.vlm) Fruit.vlm=edited Mine.vlm=mine $(d color.cfg) $(d scores.dat)"
 deliver Space.vlm
 check "new delivered list added" "$all" "$all $(d Space.vlm)"
+
+# A killed launcher's passing copy goes; a running launcher's, and the player's own, stay.
+(exit 0) &
+gone=$!
+wait "$gone"
+check "a killed launcher's leftovers removed" \
+  "$all .scores.dat.part$gone=half .Fruit.vlm.part$$=running .notes.part=mine" \
+  "$all $(d Space.vlm) .Fruit.vlm.part$$=running .notes.part=mine"
 
 # XDG_DATA_HOME moves the play folder.
 xdg=$tmp/xdg

@@ -40,8 +40,10 @@ TEST_F(ListsFailure, AFileThatCannotBeWrittenSaysWhy) {
        "vellumora-lists: cannot write " + path("none/sheet.pdf") + ": its folder is not there\n"},
       {{"worksheet", path("Birds.vlm"), "-o", path("out"), "--no-key"},
        "vellumora-lists: cannot write " + path("out") + ": it is a folder, not a file\n"},
-      // A device is written through, and says so when it is full.
+      // A device is written through, and says so when it is full, whatever writes to it.
       {{"worksheet", path("Birds.vlm"), "-o", "/dev/full", "--layout", "boards"},
+       "vellumora-lists: cannot write /dev/full: there is no space left on the disk\n"},
+      {{"export", path("Birds.vlm"), "-o", "/dev/full"},
        "vellumora-lists: cannot write /dev/full: there is no space left on the disk\n"},
   };
   for (const Case& c : cases) {
@@ -101,6 +103,41 @@ TEST_F(ListsFailure, AFileThatCannotBeWrittenSaysWhy) {
     EXPECT_FALSE(exists(sheet) || exists(key)) << fails;
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(folder / "disk"), {}), 1) << "only the ballast";
+}
+
+// A link that leads back to itself is named as one, read or written, in every command.
+TEST_F(ListsFailure, ALinkLoopAndADamagedCountAreNamed) {
+  fs::create_symlink("Loop.vlm", folder / "Loop.vlm");
+  fs::create_symlink("Loop.txt", folder / "Loop.txt");
+  fs::create_symlink("Loop.pdf", folder / "Loop.pdf");
+  write("Birds.txt", "OWL\nWREN\n");
+  write("Birds.vlm", textlist::listFileBytes({"OWL", "WREN"}));
+  write("Minus.vlm", "-1\r\n");
+  const std::string loop = ": it is a link that points to itself (or round in a loop)\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{"export", path("Loop.vlm")}, "vellumora-lists: cannot read " + path("Loop.vlm") + loop},
+      {{"import", path("Loop.txt")}, "vellumora-lists: cannot read " + path("Loop.txt") + loop},
+      {{"worksheet", path("Loop.vlm"), "-o", path("s.pdf")},
+       "vellumora-lists: cannot read " + path("Loop.vlm") + loop},
+      {{"import", path("Birds.txt"), "--dir", path(""), "--name", "Loop", "--force"},
+       "vellumora-lists: cannot write " + path("Loop.vlm") + loop},
+      {{"export", path("Birds.vlm"), "-o", path("Loop.txt")},
+       "vellumora-lists: cannot write " + path("Loop.txt") + loop},
+      {{"worksheet", path("Birds.vlm"), "-o", path("Loop.pdf"), "--no-key"},
+       "vellumora-lists: cannot write " + path("Loop.pdf") + loop},
+      {{"export", path("Minus.vlm")},
+       "vellumora-lists: " + path("Minus.vlm") +
+           ": The file gives -1 as its number of words, so its count is damaged.\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(c.args), 1) << c.says;
+    EXPECT_EQ(err, c.says);
+  }
+  EXPECT_TRUE(fs::is_symlink(folder / "Loop.vlm") && fs::is_symlink(folder / "Loop.pdf"));
 }
 
 }  // namespace

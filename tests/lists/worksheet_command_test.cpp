@@ -184,20 +184,41 @@ TEST_F(WorksheetCommand, PipesAndDevicesAreWrittenThroughNotReplaced) {
 
 // A file that is no list at all is not repeated to the terminal line by line.
 TEST_F(WorksheetCommand, RefusedLinesAreListedUpToALimitThenCounted) {
-  std::string junk;
+  std::string junk, nineteenAndFull;
   for (int i = 0; i < 30000; ++i) junk += "!!\n";
-  write("junk.txt", junk);
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"import", path("junk.txt"), "--dir", folder.string()},
-        std::vector<std::string>{"worksheet", path("junk.txt"), "-o", path("j.pdf")},
-        std::vector<std::string>{"worksheet", path("junk.txt"), "-o", path("j.pdf"), "--layout",
-                                 "boards"}}) {
-    EXPECT_EQ(run(args), 1) << args[0];
-    EXPECT_EQ(lines(err), 22u) << args[0];
-    EXPECT_NE(err.find(path("junk.txt") + ": line 20: \"!!\""), std::string::npos) << args[0];
-    EXPECT_EQ(err.find("line 21:"), std::string::npos) << args[0];
-    EXPECT_NE(err.find(path("junk.txt") + ": 29980 more lines are refused\n"), std::string::npos)
-        << err.substr(err.size() - 200);
+  // The lines beyond a full list are one refusal more, at the first of them.
+  for (int i = 0; i < 19; ++i) nineteenAndFull += "!!\n";
+  for (int i = 0; i < 32768; ++i) nineteenAndFull += "AB\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string twentieth;  // the last line listed
+    std::string more;       // the count of the rest, empty when all are listed
+  };
+  const Case cases[] = {
+      {"30000 refused lines", junk, "line 20: \"!!\"", "29980 more lines are refused\n"},
+      {"19 refused lines and a full list", nineteenAndFull,
+       "line 32768: a list can hold at most 32767 words, and the text holds 32787", ""},
+  };
+  for (const Case& c : cases) {
+    write("junk.txt", c.text);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"import", path("junk.txt"), "--dir", folder.string()},
+          std::vector<std::string>{"worksheet", path("junk.txt"), "-o", path("j.pdf")},
+          std::vector<std::string>{"worksheet", path("junk.txt"), "-o", path("j.pdf"), "--layout",
+                                   "boards"}}) {
+      SCOPED_TRACE(std::string(c.what) + ", " + args[0]);
+      EXPECT_EQ(run(args), 1);
+      EXPECT_EQ(lines(err), c.more.empty() ? 21u : 22u);
+      EXPECT_NE(err.find(path("junk.txt") + ": " + c.twentieth), std::string::npos) << err;
+      EXPECT_EQ(err.find("line 21:"), std::string::npos);
+      if (c.more.empty()) {
+        EXPECT_EQ(err.find("more lines"), std::string::npos);
+      } else {
+        EXPECT_NE(err.find(path("junk.txt") + ": " + c.more), std::string::npos)
+            << err.substr(err.size() - 200);
+      }
+    }
   }
 }
 

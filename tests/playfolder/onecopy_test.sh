@@ -78,4 +78,68 @@ holder=
 holder=$!
 waitFor "$tmp/third" shown
 kill -0 "$holder" 2>/dev/null || fail "the copy after the crash did not keep running"
-echo "a later start defers to the copy that plays; a crash blocks nothing"
+kill -KILL "$holder"
+wait "$holder" 2>/dev/null || true
+holder=
+
+# The same as a player for whom permissions count (root may write anywhere), with a runtime
+# folder of its own, in folders that cannot hold the lock file.
+player=()
+[ "$(id -u)" -ne 0 ] || player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+chmod 755 "$tmp"
+records=$tmp/records
+mkdir -m 1777 "$records"
+runtime=$tmp/runtime
+mkdir -m 700 "$runtime"
+[ ${#player[@]} -eq 0 ] || chown nobody:nogroup "$runtime"
+startAs() { # folder mode report
+  cd "$1"
+  exec "${player[@]}" env XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen \
+    QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=vellumorawatch VELLUMORA_WATCH_MODE="$2" \
+    VELLUMORA_WATCH_REPORT="$3" "$game" 2>>"$records/stderr"
+}
+# A second copy in the folder ends by itself, having brought the first forward or said that it
+# runs there; one that played would still be running at the timeout.
+secondEnds() { # folder case
+  local status=0
+  (startAs "$1" answer "$records/second-$2") &
+  local second=$!
+  for _ in $(seq 200); do
+    kill -0 "$second" 2>/dev/null || break
+    sleep 0.05
+  done
+  if kill -0 "$second" 2>/dev/null; then
+    kill -KILL "$second" 2>/dev/null || true
+    fail "$2: a second copy plays beside the first"
+  fi
+  wait "$second" || status=$?
+  [ "$status" = 0 ] || fail "$2: the second copy ended with status $status"
+}
+
+# A read-only folder without a lock file: the player is told that nothing is saved there.
+readonly=$tmp/readonly
+mkdir "$readonly"
+cp "$delivered"/* "$readonly"/
+chmod 555 "$readonly"
+(startAs "$readonly" answer "$records/first-readonly") &
+holder=$!
+waitFor "$records/first-readonly" "message Word lists, colors and high scores cannot be saved to: \"$(cd "$readonly" && pwd -P)\" (you have no permission to write in it). You can play, but nothing you change is kept."
+secondEnds "$readonly" "a read-only folder"
+[ ! -e "$readonly/.vellumora.lock" ] || fail "a lock file was made in the read-only folder"
+kill -KILL "$holder"
+wait "$holder" 2>/dev/null || true
+holder=
+
+# A link as the lock file is never followed: nothing is made where it points.
+linked=$tmp/linked
+mkdir "$linked" "$tmp/outside"
+cp "$delivered"/* "$linked"/
+ln -s "$tmp/outside/made" "$linked/.vellumora.lock"
+[ ${#player[@]} -eq 0 ] || chown -R nobody:nogroup "$linked"
+(startAs "$linked" start "$records/first-linked") &
+holder=$!
+waitFor "$records/first-linked" shown
+secondEnds "$linked" "a link as the lock file"
+[ ! -e "$tmp/outside/made" ] || fail "the lock was made through the link, outside the folder"
+[ -L "$linked/.vellumora.lock" ] || fail "the link was replaced"
+echo "a later start defers to the copy that plays, in every folder; a crash blocks nothing"

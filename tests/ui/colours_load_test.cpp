@@ -75,7 +75,9 @@ TEST_F(ColourLoading, AFileThatCannotBeReadIsReportedAndNeverWrittenOver) {
     SCOPED_TRACE(c.what);
     c.make();
     if (c.reason.starts_with("you") && ::access(file.c_str(), R_OK) == 0) continue;  // root
-    const auto sizeOf = [&] { return fs::is_directory(file) ? 0 : fs::file_size(file); };
+    const auto sizeOf = [&] {
+      return fs::is_regular_file(fs::symlink_status(file)) ? fs::file_size(file) : 0;
+    };
     const auto size = sizeOf();
     services.expectMessage(
         "The colors could not be read: the file \"color.cfg\" could not be "
@@ -106,9 +108,11 @@ TEST_F(ColourLoading, AFileThatCannotBeReadIsReportedAndNeverWrittenOver) {
     services.verify();
     EXPECT_EQ(form->Label1(7).foreColour(), kGreen);
     EXPECT_EQ(sizeOf(), size);
-    EXPECT_EQ(fs::is_directory(file), c.reason.starts_with("it is a"));
+    EXPECT_EQ(fs::symlink_status(file).type(),
+              c.what == std::string("a folder")           ? fs::file_type::directory
+              : c.what == std::string("a link to itself") ? fs::file_type::symlink
+                                                          : fs::file_type::regular);
   }
-  fs::permissions(file, fs::perms::owner_all);
 }
 
 TEST_F(ColourLoading, TheHeldTextsAreTheDefaultsBeforeAnyLoading) {

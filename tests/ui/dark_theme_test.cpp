@@ -66,7 +66,8 @@ class DarkTheme : public play::PlayTest {
       for (const QRect& box : boxes) contrasts->push_back(inkContrast(with, without, box));
     }
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-      // Black on the design's blue is 2.4: the light theme's contrast is the measure, not a bar.
+      // Black on the window's fixed blue is 2.4: the light theme's contrast is the measure, not a
+      // bar.
       EXPECT_GT(light[i], 2.0) << "text " << i << " is drawn";
       EXPECT_GE(dark[i], light[i] * 0.99) << "text " << i;
     }

@@ -56,7 +56,7 @@ std::vector<WindowTest::Unreadable> WindowTest::unreadable(const std::string& na
                                                            const std::string& bytes) {
   const fs::path file = folder / name;
   const auto clear = [file] {
-    if (fs::exists(file)) fs::permissions(file, fs::perms::owner_all);
+    if (fs::is_regular_file(fs::symlink_status(file))) fs::permissions(file, fs::perms::owner_all);
     fs::remove_all(file);
   };
   const auto write = [this, clear, name, bytes] {
@@ -82,6 +82,12 @@ std::vector<WindowTest::Unreadable> WindowTest::unreadable(const std::string& na
          fs::permissions(file, fs::perms::none);
        },
        "you have no permission to read it"},
+      {"a link to itself",
+       [file, name, clear] {
+         clear();
+         fs::create_symlink(name, file);
+       },
+       "it is a link that points to itself (or round in a loop)"},
   };
 }
 

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Activation of the main window, closing it, and File, Exit.
+#include <filesystem>
+
 #include "game_play.h"
+#include "ordinaryuser.h"
 
 namespace {
 
@@ -103,6 +106,27 @@ TEST_F(Lifecycle, StartingRemovesWhatSavesCutShortLeftBehindAndNothingElse) {
   EXPECT_FALSE(fileExists("animals.vlm.new-Qw3rTy"));
   EXPECT_TRUE(fileExists("animals.vlm"));
   EXPECT_TRUE(fileExists("scores.dat"));
+}
+
+// A folder where nothing can be saved is told once, at the start, and the game plays on.
+TEST_F(Lifecycle, AReadOnlyPlayFolderIsToldOnceAtTheStart) {
+  namespace fs = std::filesystem;
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+  {
+    const AsOrdinaryUser player;  // root may write anywhere
+    ASSERT_TRUE(player.ok());
+    services.expectMessage("Word lists, colors and high scores cannot be saved to: \"" +
+                               fs::current_path().string() +
+                               "\" (you have no permission to write in it). You can play, but "
+                               "nothing you change is kept.",
+                           "lumenquill", platform::Buttons::Ok, platform::Icon::Exclamation);
+    program->start();
+    services.verify();
+    EXPECT_TRUE(program->form1.visible());
+  }
+  fs::permissions(folder, fs::perms::owner_all);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(MainWindowLayout, TheGridCellsOverlapByOneTwipRow) {
   EXPECT_EQ(overlap.part, 1);
 }
 
-TEST_F(MainWindowLayout, StartsWithTheDesignValues) {
+TEST_F(MainWindowLayout, StartsWithEveryControlInItsStartingState) {
   for (int i = 0; i < board::kCells; ++i) {
     const platform::GridCell& cell = form()->Label1(i);
     const int column = board::columnOf(i);

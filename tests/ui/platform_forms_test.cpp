@@ -136,7 +136,7 @@ TEST_F(FormLifecycle, UnloadRunsUnloadAndTheNextLoadStartsAfresh) {
   other.unload();
   EXPECT_FALSE(other.loaded());
   EXPECT_EQ(desktop.active(), &main);
-  EXPECT_EQ(other->Caption.caption(), "");  // loaded again, in its design state
+  EXPECT_EQ(other->Caption.caption(), "");  // loaded again, in its starting state
   EXPECT_EQ(log.events, (Events{"Main.Load", "Main.Activate", "Other.Load", "Other.Activate",
                                 "Other.Unload", "Main.Activate", "Other.Load"}));
   EXPECT_FALSE(services.ended());

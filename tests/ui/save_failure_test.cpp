@@ -60,6 +60,13 @@ class SaveFailure : public WordListTest {
                                     fs::perms::others_read | fs::perms::others_exec);
         break;
     }
+    // A disk where nothing can be saved is told once, at the start.
+    if (fault == Fault::ReadOnlyDisk) {
+      expectWarning("Word lists, colors and high scores cannot be saved to: \"" +
+                    fs::current_path().string() +
+                    "\" (the disk it is on can only be read). You can play, but nothing you "
+                    "change is kept.");
+    }
     program = std::make_unique<Program>(services);
     program->start();
     return filesOnDisk();

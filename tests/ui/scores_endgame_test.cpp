@@ -260,7 +260,7 @@ TEST_F(EndGame, ATableThatCannotBeReadIsLeftAloneAndExitAsksWhetherToEndWithoutT
         SCOPED_TRACE(std::string(c.what) + (answer == Answer::Yes ? ", Yes" : ", No") +
                      (fromDialog ? ", Exit of the word-list dialog" : ""));
         c.make();
-        const auto before = fs::status(file);
+        const auto before = fs::symlink_status(file);
         play("2");
         services.expectMessage(
             "The high-score table could not be read: the file \"scores.dat\" "
@@ -284,12 +284,11 @@ TEST_F(EndGame, ATableThatCannotBeReadIsLeftAloneAndExitAsksWhetherToEndWithoutT
           EXPECT_TRUE(program->form1.visible());
         }
         EXPECT_FALSE(program->formscore.loaded());
-        EXPECT_EQ(fs::status(file).type(), before.type());
-        EXPECT_EQ(fs::status(file).permissions(), before.permissions());
+        EXPECT_EQ(fs::symlink_status(file).type(), before.type());
+        EXPECT_EQ(fs::symlink_status(file).permissions(), before.permissions());
       }
     }
   }
-  fs::permissions(file, fs::perms::owner_all);
 }
 
 TEST_F(EndGame, TheMainWindowsCloseBoxShowsTheTableWithCloseAndNoPrompt) {

@@ -48,6 +48,11 @@ TEST_F(WordListBadFile, AListThatCannotBeLoadedIsReportedAndCannotBeOverwritten)
            left},
       {"Binary.vlm", binary,
        " cannot be loaded. The file does not begin with the number of its words." + left},
+      // Cut short inside its last word, before the word's closing quote.
+      {"Cut.vlm", bytesOf({"CAT", "DOG", "EMU"}).substr(0, 19),
+       " cannot be loaded. The file ends inside a word, before its closing quote, so the file is "
+       "not whole." +
+           left},
   };
   writeList("Good.vlm", {"CAT", "DOG"});
   for (const Case& k : cases) writeFile(k.name, k.bytes);
@@ -84,6 +89,21 @@ TEST_F(WordListBadFile, AListThatCannotBeLoadedIsReportedAndCannotBeOverwritten)
     }
   }
   EXPECT_EQ(readFile("Good.vlm"), bytesOf({"CAT", "DOG"}));
+}
+
+TEST_F(WordListBadFile, ACountBelowZeroWithNoWordsIsNamed) {
+  writeFile("Minus.vlm", "-1\r\n");
+  c().File1.refresh();
+  expectWarning(
+      "Word list \"Minus.vlm\" loads with no words. The file gives -1 as its number of words, so "
+      "its count is damaged.");
+  ASSERT_TRUE(c().File1.clickFile("Minus.vlm"));
+  services.verify();
+  EXPECT_EQ(c().List1.count(), 0);
+  // Loaded all the same: an added word makes the file whole again.
+  expectAddWord("emu");
+  c().Command1.click();
+  EXPECT_EQ(readFile("Minus.vlm"), bytesOf({"EMU"}));
 }
 
 // However another list comes to be highlighted, a save goes only to the file List1 was loaded
@@ -139,8 +159,10 @@ TEST_F(WordListBadFile, UnreadableListsAndFoldersAreListedAndSayWhatIsWrong) {
       {"Folder.vlm", "it is a folder, not a file"},
       {"Huge.vlm", "it is too large"},
       {"Link.vlm", "it is a link to a file that is not there"},
+      {"Loop.vlm", "it is a link that points to itself (or round in a loop)"},
   };
   fs::create_symlink(folder / "Nowhere.vlm", folder / "Link.vlm");
+  fs::create_symlink("Loop.vlm", folder / "Loop.vlm");
   fs::create_directory(folder / "Folder.vlm");
   writeList("Huge.vlm", {"ANT"});
   fs::resize_file(folder / "Huge.vlm", (64u << 20) + 1);
@@ -150,7 +172,8 @@ TEST_F(WordListBadFile, UnreadableListsAndFoldersAreListedAndSayWhatIsWrong) {
     cases.push_back({"Locked.vlm", "you have no permission to read it"});
   writeList("Good.vlm", {"CAT", "DOG"});
   c().File1.refresh();
-  EXPECT_EQ(fileNames(), (Words{"Folder.vlm", "Good.vlm", "Huge.vlm", "Link.vlm", "Locked.vlm"}));
+  EXPECT_EQ(fileNames(),
+            (Words{"Folder.vlm", "Good.vlm", "Huge.vlm", "Link.vlm", "Locked.vlm", "Loop.vlm"}));
 
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
