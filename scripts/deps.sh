@@ -16,6 +16,8 @@ packages=(
   qt6-base-private-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev
+  # The translations: msgfmt and xgettext, and Qt's own texts in the players' languages.
+  gettext qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2
   poppler-utils
   qt6-svg-dev desktop-file-utils appstream lintian file
