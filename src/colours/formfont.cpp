@@ -28,9 +28,9 @@ FormFontControls::FormFontControls(platform::Form& form)
   Label1.setCaption("X");
 
   Option1.move(120, 1320, 1095, 255);
-  Option1.setCaption(i18n::tr("Font Color"));
+  Option1.setCaption(i18n::trc("colour dialog", "Font Color"));
   Option2.move(120, 1560, 1095, 255);
-  Option2.setCaption(i18n::tr("Back Color"));
+  Option2.setCaption(i18n::trc("colour dialog", "Back Color"));
   Option3.move(120, 1800, 1215, 255);
   Option3.setCaption(i18n::tr("Set Default"));
 
