@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2027 The Vellumora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Makes po/vellumora.pot anew from every text the sources mark (tr, trc, trn, N_), the desktop
-# entry and the metainfo, and merges it into each po/<language>.po of po/LINGUAS: new texts come
+# Makes po/vellumora.pot anew from every text the sources mark (tr, trc, trn, N_), the
+# launcher's messages (tell), the desktop entry and the metainfo, and merges it into each po/<language>.po of po/LINGUAS: new texts come
 # in untranslated, changed ones as fuzzy, for a translator to finish.
 #   scripts/translations.sh            update the template and the translations
 #   scripts/translations.sh --check    fail where the template is not current, or a translation
@@ -22,13 +22,17 @@ make_template() {
     --keyword=trn:1,2 --keyword=N_ --add-comments=TRANSLATORS: --sort-by-file \
     --add-location=file --package-name=vellumora --msgid-bugs-address=https://vellumora.org \
     -o "$work/code.pot" $sources
+  xgettext --language=Shell --keyword= --keyword=tell --sort-by-file --add-location=file \
+    -o "$work/launcher.pot" packaging/vellumora.in
   xgettext --language=Desktop --sort-by-file --add-location=file -o "$work/desktop.pot" \
     packaging/org.vellumora.Vellumora.desktop
   # Named as a metainfo file, so that xgettext finds the rules for its texts itself.
   cp packaging/org.vellumora.Vellumora.metainfo.xml.in "$work/org.vellumora.Vellumora.metainfo.xml"
   (cd "$work" && xgettext --sort-by-file --add-location=file -o metainfo.pot \
     org.vellumora.Vellumora.metainfo.xml)
-  msgcat --use-first -o "$work/all.pot" "$work/code.pot" "$work/desktop.pot" "$work/metainfo.pot"
+  sed -i 's|^#: org\.vellumora|#: packaging/org.vellumora|' "$work/metainfo.pot"
+  msgcat --use-first -o "$work/all.pot" "$work/code.pot" "$work/launcher.pot" "$work/desktop.pot" \
+    "$work/metainfo.pot"
   # The header's date would change the template on every run.
   sed -e '/^"POT-Creation-Date:/d' -e 's/^# SOME DESCRIPTIVE TITLE./# The texts of Vellumora./' \
     -e 's/^# Copyright (C) YEAR THE PACKAGE.S COPYRIGHT HOLDER/# SPDX-FileCopyrightText: 2027 The Vellumora developers/' \

@@ -20,6 +20,7 @@ namespace {
 constexpr const char* kDomain = "vellumora";
 
 std::once_flag started;
+std::string folder;  // where the catalogues lie; empty where none was found
 std::vector<std::string> chosen;  // the languages looked in, first first; none: English
 
 // English is the texts' own language, so a list stops there; C and POSIX are English too.
@@ -96,7 +97,7 @@ void apply(std::vector<std::string> languages, bool fromDesktop) {
 void start() {
   std::call_once(started, [] {
     const int saved = errno;
-    const std::string folder = localeFolder();
+    folder = localeFolder();
     if (!folder.empty()) ::bindtextdomain(kDomain, folder.c_str());
     ::bind_textdomain_codeset(kDomain, "UTF-8");
     apply(desktopLanguages(), true);
@@ -157,6 +158,15 @@ std::vector<std::string> languages() {
     if (underscore != std::string::npos) out.push_back(bare.substr(0, underscore));
   }
   return out;
+}
+
+bool hasCatalogue(std::string_view language) {
+  start();
+  if (folder.empty() || language.empty()) return false;
+  std::error_code error;
+  return std::filesystem::is_regular_file(
+      std::filesystem::path(folder) / language / "LC_MESSAGES" / (std::string(kDomain) + ".mo"),
+      error);
 }
 
 std::string format(std::string_view pattern, std::initializer_list<std::string_view> args) {

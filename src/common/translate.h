@@ -33,6 +33,8 @@ void useDesktopLanguage();
 // The languages texts are looked up in, first first, each as ll_CC and then ll ("de_AT",
 // "de"); empty where the texts are English.
 std::vector<std::string> languages();
+// Whether the program's texts have a catalogue in the language ("de", "fr_CA").
+bool hasCatalogue(std::string_view language);
 
 // The pattern with %1 to %9 replaced by the arguments, so that a translation may put them in its
 // own order; %% is a lone %. A number outside the arguments stays as written.

@@ -6,8 +6,8 @@
 
 namespace platform {
 
-// Installs Qt's translation for the first of the player's languages that Qt has one for; the
-// application must exist.
+// Installs Qt's translation for the first of the player's languages that both the game and Qt
+// have one for; the application must exist.
 void translateQt();
 
 }  // namespace platform
