@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kDomain = "vellumora";
 
 std::once_flag started;
-std::string folder;  // where the catalogues lie; empty where none was found
+std::string folder;               // where the catalogues lie; empty where none was found
 std::vector<std::string> chosen;  // the languages looked in, first first; none: English
 
 // English is the texts' own language, so a list stops there; C and POSIX are English too.
