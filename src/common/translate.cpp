@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -20,8 +21,10 @@ namespace {
 constexpr const char* kDomain = "vellumora";
 
 std::once_flag started;
-std::string folder;               // where the catalogues lie; empty where none was found
-std::vector<std::string> chosen;  // the languages looked in, first first; none: English
+std::string folder;                      // where the catalogues lie; empty where none was found
+std::vector<std::string> chosen;         // the languages looked in, first first; none: English
+std::string written;                     // what LANGUAGE was last set to here
+std::optional<std::string> desktopList;  // the desktop's own LANGUAGE
 
 // English is the texts' own language, so a list stops there; C and POSIX are English too.
 bool english(std::string_view language) {
@@ -52,11 +55,14 @@ const char* variable(const char* name) {
 // The desktop's languages as gettext reads them: the locale of LC_ALL, LC_MESSAGES or LANG
 // (the first that is set), and, unless that locale is C or POSIX, LANGUAGE's list before it.
 std::vector<std::string> desktopLanguages() {
+  // LANGUAGE as the desktop set it: a value written here stands for the one it replaced.
+  const char* now = std::getenv("LANGUAGE");
+  if (!now || now != written) desktopList = now ? std::optional<std::string>(now) : std::nullopt;
   const char* locale = variable("LC_ALL");
   if (!locale) locale = variable("LC_MESSAGES");
   if (!locale) locale = variable("LANG");
   if (!locale || std::string_view(locale) == "C" || std::string_view(locale) == "POSIX") return {};
-  const char* list = variable("LANGUAGE");
+  const char* list = desktopList && !desktopList->empty() ? desktopList->c_str() : nullptr;
   return upToEnglish(list ? list : locale);
 }
 
@@ -88,7 +94,8 @@ void apply(std::vector<std::string> languages, bool fromDesktop) {
   std::string list;
   for (const std::string& language : chosen) list += (list.empty() ? "" : ":") + language;
   // An empty list asks for the texts as written, whatever the locale.
-  ::setenv("LANGUAGE", list.empty() ? "C" : list.c_str(), 1);
+  written = list.empty() ? "C" : list;
+  ::setenv("LANGUAGE", written.c_str(), 1);
   // A changed list reaches gettext's cache of looked-up texts only through a new count of
   // loaded catalogues, which setting the text domain raises.
   ::textdomain(::textdomain(nullptr));

@@ -160,6 +160,9 @@ TEST_F(Language, ACommandChoosesTheLanguageApartFromTheDesktop) {
   i18n::useLanguage("fr");
   EXPECT_STREQ(i18n::trc("nowhere", "Exit"), "Exit");
   EXPECT_STREQ(i18n::trn("%1 letter", "%1 letters", 2), "%1 lettres");
+  // And back to the desktop's, though the command's choice stood in LANGUAGE.
+  i18n::useDesktopLanguage();
+  EXPECT_STREQ(i18n::tr("Exit"), "Beenden");
 }
 
 TEST_F(Language, EveryTextIsTheEnglishByteForByteUnderCAndWithoutACatalogue) {
