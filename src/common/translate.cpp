@@ -73,10 +73,11 @@ std::string localeFolder() {
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) return {};
   const std::filesystem::path here = exe.parent_path();
-  for (const std::filesystem::path& folder :
+  for (const std::filesystem::path& candidate :
        {here / "locale", here / ".." / "locale", here / ".." / "share" / "locale",
         here / ".." / ".." / "share" / "locale"}) {
-    if (std::filesystem::is_directory(folder, error)) return folder.lexically_normal().string();
+    if (std::filesystem::is_directory(candidate, error))
+      return candidate.lexically_normal().string();
   }
   return {};
 }
