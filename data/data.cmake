@@ -36,6 +36,17 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/Help.Hlp
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/data/Help.Hlp ${CMAKE_BINARY_DIR}/Help.Hlp
   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/data/Help.Hlp)
 list(APPEND VELLUMORA_DATA_OUTPUTS ${CMAKE_BINARY_DIR}/Help.Hlp)
+# The help in other languages, data/Help.<language>.Hlp, lies beside it.
+file(GLOB VELLUMORA_HELP_TRANSLATIONS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/data/Help.*.Hlp)
+set(VELLUMORA_HELP_FILES ${CMAKE_BINARY_DIR}/Help.Hlp)
+foreach(source ${VELLUMORA_HELP_TRANSLATIONS})
+  get_filename_component(name ${source} NAME)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${CMAKE_BINARY_DIR}/${name}
+    DEPENDS ${source})
+  list(APPEND VELLUMORA_DATA_OUTPUTS ${CMAKE_BINARY_DIR}/${name})
+  list(APPEND VELLUMORA_HELP_FILES ${CMAKE_BINARY_DIR}/${name})
+endforeach()
 
 add_custom_target(vellumora_data ALL DEPENDS ${VELLUMORA_DATA_OUTPUTS})
 # Building the game alone (as ./play does) brings its help file and data files along.

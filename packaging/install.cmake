@@ -6,6 +6,7 @@
 #   libexec/vellumora/                   the game and what it finds beside its executable
 #   share/vellumora/                     the delivered files the launcher copies into a play folder
 #   share/applications, share/metainfo, share/icons/hicolor    menu entry, catalogue data, icons
+#   share/locale/<language>/LC_MESSAGES  the translations, found from the executables' folders
 #   share/man/man6                                               manual pages
 include(GNUInstallDirs)
 
@@ -17,7 +18,7 @@ set(VELLUMORA_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/vellumora)
 # What lies beside the game executable: programs and loadable modules (targets) and files.
 # Other files of the build may add to these lists before this file is included.
 list(APPEND VELLUMORA_PRIVATE_TARGETS vellumora)
-list(APPEND VELLUMORA_PRIVATE_FILES ${CMAKE_BINARY_DIR}/Help.Hlp)
+list(APPEND VELLUMORA_PRIVATE_FILES ${VELLUMORA_HELP_FILES})
 # VELLUMORA_COMMAND_TARGETS: commands the player runs, installed in bin/ beside the launcher.
 
 install(TARGETS ${VELLUMORA_PRIVATE_TARGETS}
@@ -66,13 +67,30 @@ if(NOT CMAKE_INSTALL_BINDIR STREQUAL "bin")
   set(entry ${CMAKE_BINARY_DIR}/packaging/${VELLUMORA_ID}.desktop)
   file(WRITE ${entry} "${text}")
 endif()
-install(FILES ${entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The entry and the catalogue's description carry their texts in every language of po/LINGUAS.
+set(translated ${CMAKE_BINARY_DIR}/packaging/translated/${VELLUMORA_ID}.desktop)
+add_custom_command(OUTPUT ${translated}
+  COMMAND ${VELLUMORA_MSGFMT} --desktop --template=${entry} -d ${VELLUMORA_PO_DIR} -o ${translated}
+  DEPENDS ${entry} ${VELLUMORA_PO_FILES}
+  COMMENT "Translating the desktop entry")
+install(FILES ${translated} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 # The software catalogue's description.
+set(untranslated ${CMAKE_BINARY_DIR}/packaging/untranslated/${VELLUMORA_ID}.metainfo.xml)
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/packaging/${VELLUMORA_ID}.metainfo.xml.in
-  ${CMAKE_BINARY_DIR}/packaging/${VELLUMORA_ID}.metainfo.xml @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/packaging/${VELLUMORA_ID}.metainfo.xml
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  ${untranslated} @ONLY)
+set(metainfo ${CMAKE_BINARY_DIR}/packaging/${VELLUMORA_ID}.metainfo.xml)
+add_custom_command(OUTPUT ${metainfo}
+  COMMAND ${VELLUMORA_MSGFMT} --xml --template=${untranslated} -d ${VELLUMORA_PO_DIR} -o ${metainfo}
+  DEPENDS ${untranslated} ${VELLUMORA_PO_FILES}
+  COMMENT "Translating the metainfo")
+add_custom_target(vellumora_translated_entries ALL DEPENDS ${translated} ${metainfo})
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+foreach(language ${VELLUMORA_LANGUAGES})
+  install(FILES ${VELLUMORA_LOCALE_DIR}/${language}/LC_MESSAGES/vellumora.mo
+    DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${language}/LC_MESSAGES)
+endforeach()
 
 # The icons: the window's own eye drawing, written as SVG and as PNGs at the theme's sizes.
 set(VELLUMORA_ICON_SIZES 16 22 24 32 48 64 128 256)

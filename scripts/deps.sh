@@ -21,6 +21,8 @@ packages=(
   libpulse-dev pulseaudio pulseaudio-utils
   # Tests put the player's input in the window system's queue through Qt's platform interface.
   qt6-base-private-dev
+  # The translations: msgfmt and xgettext, and Qt's own texts in the players' languages.
+  gettext qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2
   poppler-utils
   qt6-svg-dev desktop-file-utils appstream lintian file

@@ -4,9 +4,11 @@
 // Starts the game: the main window opens; the program ends when its last window has gone.
 #include <QApplication>
 
+#include "common/translate.h"
 #include "game/program.h"
 #include "platform/playfolder.h"
 #include "platform/qtservices.h"
+#include "platform/qttranslation.h"
 #include "platform/twips.h"
 
 int main(int argc, char** argv) {
@@ -16,16 +18,18 @@ int main(int argc, char** argv) {
   // The program's windows decide themselves when it ends.
   app.setQuitOnLastWindowClosed(false);
   platform::useStandardFontForApplication();
+  platform::translateQt();
   platform::QtServices services;
   Program program(services);
   // One copy a play folder: a later start brings the running copy forward and ends.
   platform::PlayFolder playFolder;
   if (playFolder.heldElsewhere()) {
     if (!playFolder.bringHolderForward()) {
-      program.desktop.msgBox("Vellumora is already running in the folder \"" +
-                                 platform::PlayFolder::path() +
-                                 "\". Only one copy plays in a folder at a time, so that neither "
-                                 "saves over what the other saved.",
+      program.desktop.msgBox(i18n::format(i18n::tr("Vellumora is already running in the folder "
+                                                   "\"%1\". Only one copy plays in a folder at a "
+                                                   "time, so that neither saves over what the "
+                                                   "other saved."),
+                                          {platform::PlayFolder::path()}),
                              platform::Buttons::Ok, platform::Icon::Exclamation);
     }
     return 0;

@@ -13,6 +13,7 @@
 
 #include "game/program.h"
 #include "platform/qtservices.h"
+#include "platform/qttranslation.h"
 #include "platform/twips.h"
 
 namespace {
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
   platform::useStandardFontForApplication();
+  platform::translateQt();
   outputFolder = argc > 1 ? argv[1] : ".";
   platform::QtServices services;
   Program program(services);

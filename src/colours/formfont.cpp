@@ -6,6 +6,7 @@
 #include "colours/colourfile.h"
 #include "common/atomicfile.h"
 #include "common/numtext.h"
+#include "common/translate.h"
 #include "game/program.h"
 #include "platform/twips.h"
 
@@ -27,18 +28,18 @@ FormFontControls::FormFontControls(platform::Form& form)
   Label1.setCaption("X");
 
   Option1.move(120, 1320, 1095, 255);
-  Option1.setCaption("Font Color");
+  Option1.setCaption(i18n::trc("colour dialog", "Font Color"));
   Option2.move(120, 1560, 1095, 255);
-  Option2.setCaption("Back Color");
+  Option2.setCaption(i18n::trc("colour dialog", "Back Color"));
   Option3.move(120, 1800, 1215, 255);
-  Option3.setCaption("Set Default");
+  Option3.setCaption(i18n::tr("Set Default"));
 
   Command3.move(1920, 240, 1455, 495);
-  Command3.setCaption("Choose Color");
+  Command3.setCaption(i18n::tr("Choose Color"));
   Command1.move(1920, 840, 1455, 495);
-  Command1.setCaption("OK");
+  Command1.setCaption(i18n::tr("OK"));
   Command2.move(1920, 1440, 1455, 495);
-  Command2.setCaption("Cancel");
+  Command2.setCaption(i18n::tr("Cancel"));
   Command1.setDefault(true);
   Command2.setCancel(true);
 
@@ -54,7 +55,7 @@ FormFontControls::FormFontControls(platform::Form& form)
 FormFont::FormFont(Program& program) : FormOf(program.desktop, "formfont"), program_(program) {}
 
 platform::WindowStyle FormFont::style() const {
-  return {.caption = "Colors",
+  return {.caption = i18n::tr("Colors"),
           .clientWidth = 3615,
           .clientHeight = 2145,
           .left = 2505,
@@ -124,7 +125,7 @@ void FormFont::Command1_Click() {
   // Compared as colour values: a system colour and a plain colour that look alike differ.
   if (c.Label1.foreColour() == c.Label1.backColour()) {
     desktop().msgBox(
-        "It Is Not Recommended To Use The Same Two Colors.  Setting To Default Colors");
+        i18n::tr("It Is Not Recommended To Use The Same Two Colors.  Setting To Default Colors"));
     setDefaults();  // the selected option stays as it is
   }
 
@@ -132,17 +133,19 @@ void FormFont::Command1_Click() {
   atomicfile::Unreadable why{};
   if (!atomicfile::read(colourfile::kFileName, why) && atomicfile::present(why)) {
     // What is held stands in for colours that could not be read: never write it over them.
-    desktop().msgBox("The colors were not saved: the file \"color.cfg\" could not be opened (" +
-                         atomicfile::reason(why) +
-                         "), and saving would replace the colors it holds.\nThey are used only "
-                         "until the next word list starts.",
+    desktop().msgBox(i18n::format(i18n::tr("The colors were not saved: the file \"color.cfg\" "
+                                           "could not be opened (%1), and saving would replace "
+                                           "the colors it holds.\nThey are used only until the "
+                                           "next word list starts."),
+                                  {atomicfile::reason(why)}),
                      platform::Buttons::Ok, platform::Icon::Exclamation);
   } else if (atomicfile::Unwritable unwritable{};
              !atomicfile::write(colourfile::kFileName, bytes, unwritable)) {
     // The old file, if any, stays whole; the colours still apply for now.
-    desktop().msgBox("The colors were not saved: the file \"color.cfg\" could not be written (" +
-                         atomicfile::reason(unwritable) +
-                         ").\nThey are used only until the next word list starts.",
+    desktop().msgBox(i18n::format(i18n::tr("The colors were not saved: the file \"color.cfg\" "
+                                           "could not be written (%1).\nThey are used only until "
+                                           "the next word list starts."),
+                                  {atomicfile::reason(unwritable)}),
                      platform::Buttons::Ok, platform::Icon::Exclamation);
   }
 

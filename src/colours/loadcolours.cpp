@@ -6,6 +6,7 @@
 
 #include "colours/colourfile.h"
 #include "common/atomicfile.h"
+#include "common/translate.h"
 #include "game/program.h"
 
 // A missing "color.cfg", or one with a field missing, gives the default colours; a field without
@@ -17,10 +18,10 @@ void LoadColourSettings(Program& program) {
   const std::optional<std::string> bytes = atomicfile::read(colourfile::kFileName, why);
   if (!bytes && atomicfile::present(why)) {
     program.desktop.msgBox(
-        "The colors could not be read: the file \"color.cfg\" could not be "
-        "opened (" +
-            atomicfile::reason(why) +
-            ").\nThe default colors are used, and the file is left as it is.",
+        i18n::format(i18n::tr("The colors could not be read: the file \"color.cfg\" could not "
+                              "be opened (%1).\nThe default colors are used, and the file is "
+                              "left as it is."),
+                     {atomicfile::reason(why)}),
         platform::Buttons::Ok, platform::Icon::Exclamation);
     if (program.desktop.ended() || !program.form1.loaded()) return;
   }

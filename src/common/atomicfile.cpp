@@ -135,23 +135,23 @@ std::optional<std::string> read(const std::string& path, std::size_t maxBytes) {
 std::string reason(Unreadable why) {
   switch (why) {
     case Unreadable::Missing:
-      return "there is no file of that name any more";
+      return i18n::tr("there is no file of that name any more");
     case Unreadable::BrokenLink:
-      return "it is a link to a file that is not there";
+      return i18n::tr("it is a link to a file that is not there");
     case Unreadable::LinkLoop:
       return linkLoop();
     case Unreadable::Folder:
-      return "it is a folder, not a file";
+      return i18n::tr("it is a folder, not a file");
     case Unreadable::NotAFile:
-      return "it is not a file";
+      return i18n::tr("it is not a file");
     case Unreadable::NoPermission:
-      return "you have no permission to read it";
+      return i18n::tr("you have no permission to read it");
     case Unreadable::TooLarge:
-      return "it is too large";
+      return i18n::tr("it is too large");
     case Unreadable::Failed:
       break;
   }
-  return "the system reported an error while reading it";
+  return i18n::tr("the system reported an error while reading it");
 }
 
 bool exists(const std::string& path) {
@@ -162,29 +162,29 @@ bool exists(const std::string& path) {
 std::string reason(Unwritable why) {
   switch (why) {
     case Unwritable::NoSpace:
-      return "there is no space left on the disk";
+      return i18n::tr("there is no space left on the disk");
     case Unwritable::TooLarge:
-      return "it would be larger than the system lets a file be";
+      return i18n::tr("it would be larger than the system lets a file be");
     case Unwritable::ReadOnlyDisk:
-      return "the disk it is on can only be read";
+      return i18n::tr("the disk it is on can only be read");
     case Unwritable::FolderReadOnly:
-      return "you have no permission to write in its folder";
+      return i18n::tr("you have no permission to write in its folder");
     case Unwritable::NoPermission:
-      return "you have no permission to change it";
+      return i18n::tr("you have no permission to change it");
     case Unwritable::NameTooLong:
-      return "its name is too long";
+      return i18n::tr("its name is too long");
     case Unwritable::NoFolder:
-      return "its folder is not there";
+      return i18n::tr("its folder is not there");
     case Unwritable::Folder:
-      return "it is a folder, not a file";
+      return i18n::tr("it is a folder, not a file");
     case Unwritable::NotAFile:
-      return "it is not a file";
-    case Unwritable::LinkLoop:
+      return i18n::tr("it is not a file");
+    case Unreadable::LinkLoop:
       return linkLoop();
     case Unwritable::Failed:
       break;
   }
-  return "the system reported an error while writing it";
+  return i18n::tr("the system reported an error while writing it");
 }
 
 Unwritable fromErrno(int error) {

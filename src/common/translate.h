@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace i18n {
 
@@ -27,6 +28,13 @@ const char* trn(const char* one, const char* many, unsigned long count);
 // From now on, texts in this language (a code such as "de", "fr_CA" or "tr") before the
 // desktop's; a language without a catalogue gives the English texts.
 void useLanguage(std::string_view code);
+// Back to the desktop's language, read anew from LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
+void useDesktopLanguage();
+// The languages texts are looked up in, first first, each as ll_CC and then ll ("de_AT",
+// "de"); empty where the texts are English.
+std::vector<std::string> languages();
+// Whether the program's texts have a catalogue in the language ("de", "fr_CA").
+bool hasCatalogue(std::string_view language);
 
 // The pattern with %1 to %9 replaced by the arguments, so that a translation may put them in its
 // own order; %% is a lone %. A number outside the arguments stays as written.

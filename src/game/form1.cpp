@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "common/numtext.h"
+#include "common/translate.h"
 #include "game/pictures.h"
 #include "game/program.h"
 #include "platform/colour.h"
@@ -60,26 +61,26 @@ Form1Controls::Form1Controls(platform::Form& form)
       Text1(form),
       Command2(form),
       repeatStatus(form, Qt::Key_F2),
-      mnufile(platform::addMenu(form, "&File")),
-      mnuwordlist(form, mnufile, "Word Lists"),
-      mnuhighscores(form, mnufile, "High Scores"),
+      mnufile(platform::addMenu(form, i18n::tr("&File"))),
+      mnuwordlist(form, mnufile, i18n::tr("Word Lists")),
+      mnuhighscores(form, mnufile, i18n::tr("High Scores")),
       mnuhyphen2(form, mnufile, "-"),
-      mnuexit(form, mnufile, "Exit"),
-      mnuoptions(platform::addMenu(form, "&Options")),
-      mnushapes(form, mnuoptions, "Shapes"),
-      mnusound(form, mnuoptions, "Sound"),
-      mnudirection(form, mnuoptions, "Direction"),
+      mnuexit(form, mnufile, i18n::tr("Exit")),
+      mnuoptions(platform::addMenu(form, i18n::tr("&Options"))),
+      mnushapes(form, mnuoptions, i18n::tr("Shapes")),
+      mnusound(form, mnuoptions, i18n::tr("Sound")),
+      mnudirection(form, mnuoptions, i18n::tr("Direction")),
       MNUDASH(form, mnuoptions, "-"),
-      mnufontcolor(form, mnuoptions, "Font Color"),
-      mnubackcolor(form, mnuoptions, "Back Color"),
-      mnuskill(platform::addMenu(form, "&Skill Level")),
-      mnulevel1(form, mnuskill, "Level 1"),
-      mnulevel2(form, mnuskill, "Level 2"),
-      mnulevel3(form, mnuskill, "Level 3"),
-      mnulevel4(form, mnuskill, "Level 4"),
-      mnuhelp(platform::addMenu(form, "&Help")),
-      mnucontents(form, mnuhelp, "Contents"),
-      mnuabout(form, mnuhelp, "About") {
+      mnufontcolor(form, mnuoptions, i18n::tr("Font Color")),
+      mnubackcolor(form, mnuoptions, i18n::tr("Back Color")),
+      mnuskill(platform::addMenu(form, i18n::tr("&Skill Level"))),
+      mnulevel1(form, mnuskill, i18n::tr("Level 1")),
+      mnulevel2(form, mnuskill, i18n::tr("Level 2")),
+      mnulevel3(form, mnuskill, i18n::tr("Level 3")),
+      mnulevel4(form, mnuskill, i18n::tr("Level 4")),
+      mnuhelp(platform::addMenu(form, i18n::tr("&Help"))),
+      mnucontents(form, mnuhelp, i18n::tr("Contents")),
+      mnuabout(form, mnuhelp, i18n::tr("About")) {
   // Shapes behind the grid.
   Shape1.place(ShapeKind::Rectangle, 720, 720, 2415, 2535, 0x000000FF, kBlack);
   Shape2.place(ShapeKind::Rectangle, 2520, 1440, 5175, 615, 0x00FF0000);
@@ -94,7 +95,7 @@ Form1Controls::Form1Controls(platform::Form& form)
   Label1.layOut(120, 480, 600, 360, 615, 375);
   Label1.setFont(platform::formsFont(13.5, true));
   // The grid takes the keyboard first in the Tab order, before the own-word box and Hide Word.
-  Label1.setAccessibleName("Letters");
+  Label1.setAccessibleName(i18n::tr("Letters"));
   Label1.takeKeyboard();
   for (int i = 0; i < board::kCells; ++i) {
     platform::GridCell& cell = Label1(i);
@@ -131,15 +132,15 @@ Form1Controls::Form1Controls(platform::Form& form)
   Label5.setTransparent(true);
   Label5.setFont(platform::formsFont(18));
   Label5.setAutoSize(true);
-  Label5.setCaption("Score");
+  Label5.setCaption(i18n::tr("Score"));
 
   // What a screen reader calls the panel's values.
-  tip.setAccessibleName("Tip");
-  THEWORD.setAccessibleName("Current word");
-  wordlength.setAccessibleName("Letters left");
-  lettersfound.setAccessibleName("Words left");
-  lblscore.setAccessibleName("Score");
-  MAIN.setAccessibleName("Direction");
+  tip.setAccessibleName(i18n::tr("Tip"));
+  THEWORD.setAccessibleName(i18n::tr("Current word"));
+  wordlength.setAccessibleName(i18n::tr("Letters left"));
+  lettersfound.setAccessibleName(i18n::tr("Words left"));
+  lblscore.setAccessibleName(i18n::tr("Score"));
+  MAIN.setAccessibleName(i18n::tr("Direction"));
 
   // Never visible: the deal flag, the directions allowed and the eight direction pictures.
   Label4.move(8040, 4680, 1215, 495);
@@ -149,11 +150,11 @@ Form1Controls::Form1Controls(platform::Form& form)
   lbldir.setCaption("8");
   lbldir.setVisible(false);
   static const char* const kDirectionWords[] = {
-      "up",           "down",          "right",          "left",
-      "up and right", "down and left", "down and right", "up and left"};
+      N_("up"),           N_("down"),          N_("right"),          N_("left"),
+      N_("up and right"), N_("down and left"), N_("down and right"), N_("up and left")};
   for (int d = 1; d <= 8; ++d) {
     directionImage(d).setPicture(pictures::direction(d));
-    directionImage(d).setAccessibleDescription(kDirectionWords[d - 1]);
+    directionImage(d).setAccessibleDescription(i18n::tr(kDirectionWords[d - 1]));
     directionImage(d).setVisible(false);
   }
 
@@ -162,9 +163,9 @@ Form1Controls::Form1Controls(platform::Form& form)
   Text1.setCentred(true);
   Text1.setMaxLength(12);
   Text1.setFont(platform::formsFont(12, true));
-  Text1.setAccessibleName("Your own word");
+  Text1.setAccessibleName(i18n::tr("Your own word"));
   Command2.move(7920, 5280, 1215, 420);
-  Command2.setCaption("Hide Word");
+  Command2.setCaption(i18n::tr("Hide Word"));
   // Enter in the own-word box hides the word, as the button does.
   Command2.setDefault(true);
 
@@ -220,16 +221,23 @@ void Form1::wire() {
   Form1Controls& c = controls();
   window()->setWindowIcon(pictures::eye());
   c.Label1.onClick = [this](int i) { Label1_Click(i); };
-  c.Label1.onMouseMove = [this](int) { showTip("SEARCHING....."); };
-  c.lblscore.onMouseMove = [this] { showTip("This Is Your Score"); };
-  c.tip.onMouseMove = [this] { showTip("This Is The Tip Window"); };
-  c.Command2.onMouseMove = [this] { showTip("Click Here After Entering Your Word"); };
-  c.THEWORD.onMouseMove = [this] { showTip("This Is The Word You Are Searching For"); };
-  c.lettersfound.onMouseMove = [this] { showTip("This Is The Number Of Words In Your List"); };
-  c.wordlength.onMouseMove = [this] { showTip("This Is The Number Of Letters Left To Find"); };
-  c.Text1.onMouseMove = [this] { showTip("Enter Your Own Word Here (Maximum 12 Characters)"); };
+  c.Label1.onMouseMove = [this](int) { showTip(i18n::tr("SEARCHING.....")); };
+  c.lblscore.onMouseMove = [this] { showTip(i18n::tr("This Is Your Score")); };
+  c.tip.onMouseMove = [this] { showTip(i18n::tr("This Is The Tip Window")); };
+  c.Command2.onMouseMove = [this] { showTip(i18n::tr("Click Here After Entering Your Word")); };
+  c.THEWORD.onMouseMove = [this] { showTip(i18n::tr("This Is The Word You Are Searching For")); };
+  c.lettersfound.onMouseMove = [this] {
+    showTip(i18n::tr("This Is The Number Of Words In Your List"));
+  };
+  c.wordlength.onMouseMove = [this] {
+    showTip(i18n::tr("This Is The Number Of Letters Left To Find"));
+  };
+  c.Text1.onMouseMove = [this] {
+    showTip(i18n::tr("Enter Your Own Word Here (Maximum 12 Characters)"));
+  };
   c.Label2.onMouseMove = [this] {
-    showTip("This Indicates The Direction The Word Is Spelled (When Turned On--See Options)");
+    showTip(
+        i18n::tr("This Indicates The Direction The Word Is Spelled (When Turned On--See Options)"));
   };
   c.Command2.onClick = [this] { Command2_Click(); };
   c.repeatStatus.onPress = [this] { sayStatus(); };

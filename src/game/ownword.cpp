@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vellumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "common/translate.h"
 #include "common/utf8.h"
 #include "game/program.h"
 
@@ -16,7 +17,7 @@ void Form1::Command2_Click() {
   const std::string word = utf8::toUpper(c.Text1.text());
   if (word.empty()) {
     // Nothing is touched: the board and the words-left count stay as they were.
-    desktop().msgBox("Where's Your Word?");
+    desktop().msgBox(i18n::tr("Where's Your Word?"));
     return;
   }
   // One word more to play: once the own word is found, the list word it interrupted comes back.

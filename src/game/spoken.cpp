@@ -6,55 +6,65 @@
 #include <string>
 
 #include "common/numtext.h"
+#include "common/translate.h"
 #include "game/program.h"
 
 namespace {
 
 std::string letters(std::int64_t count) {
-  return numtext::write(count) + (count == 1 ? " letter" : " letters");
+  const unsigned long n = count < 0 ? 0 : static_cast<unsigned long>(count);
+  return i18n::format(i18n::trn("%1 letter", "%1 letters", n), {numtext::write(count)});
 }
 
 }  // namespace
 
 std::string Form1::wordToFind() {
   Form1Controls& c = controls();
-  std::string said = c.THEWORD.caption() + ", " + letters(lettersLeft());
   // The picture shows the word's direction while the option is on: say it too.
-  if (c.MAIN.visible()) said += ", " + c.MAIN.accessibleDescription();
-  return said;
+  if (c.MAIN.visible()) {
+    return i18n::format(i18n::tr("%1, %2, %3"), {c.THEWORD.caption(), letters(lettersLeft()),
+                                                 c.MAIN.accessibleDescription()});
+  }
+  return i18n::format(i18n::tr("%1, %2"), {c.THEWORD.caption(), letters(lettersLeft())});
 }
 
 void Form1::sayWordToFind() {
-  announce("Find " + wordToFind());
+  announce(i18n::format(i18n::tr("Find %1"), {wordToFind()}));
 }
 
 void Form1::sayClick(platform::GridCell& cell, bool hit) {
   if (lettersLeft() == 0) return;  // the word is complete: the next deal says so
   if (hit) {
-    announce(cell.caption() + " found, " + letters(lettersLeft()) + " left");
+    announce(i18n::format(i18n::tr("%1 found, %2 left"), {cell.caption(), letters(lettersLeft())}));
   } else {
-    announce(cell.checked() ? "already found" : "not in the word");
+    announce(cell.checked() ? i18n::tr("already found") : i18n::tr("not in the word"));
   }
 }
 
 void Form1::sayWordFound(const std::string& word) {
-  announce(word + " found. Score " + numtext::write(score()) + ". Next word " + wordToFind() +
-           ", new board");
+  announce(i18n::format(i18n::tr("%1 found. Score %2. Next word %3, new board"),
+                        {word, numtext::write(score()), wordToFind()}));
 }
 
 void Form1::sayListFinished() {
-  announce("List finished. Score " + numtext::write(score()));
+  announce(i18n::format(i18n::tr("List finished. Score %1"), {numtext::write(score())}));
 }
 
 void Form1::sayOwnWordHidden() {
-  announce("Your word is hidden, " + letters(lettersLeft()));
+  announce(i18n::format(i18n::tr("Your word is hidden, %1"), {letters(lettersLeft())}));
 }
 
 void Form1::sayStatus() {
   Form1Controls& c = controls();
-  std::string said = "Current word " + c.THEWORD.caption() + ". Letters left " +
-                     c.wordlength.caption() + ". Words left " + c.lettersfound.caption() +
-                     ". Score " + (c.lblscore.caption().empty() ? "0" : c.lblscore.caption());
-  if (c.MAIN.visible()) said += ". Direction " + c.MAIN.accessibleDescription();
-  announce(said);
+  const std::string score = c.lblscore.caption().empty() ? "0" : c.lblscore.caption();
+  if (c.MAIN.visible()) {
+    announce(i18n::format(
+        i18n::tr("Current word %1. Letters left %2. Words left %3. Score %4. Direction %5"),
+        {c.THEWORD.caption(), c.wordlength.caption(), c.lettersfound.caption(), score,
+         c.MAIN.accessibleDescription()}));
+    return;
+  }
+  announce(
+      i18n::format(i18n::tr("Current word %1. Letters left %2. Words left %3. Score %4"),
+                   {c.THEWORD.caption(), c.wordlength.caption(), c.lettersfound.caption(), score}));
 }

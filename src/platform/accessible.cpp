@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/translate.h"
 #include "platform/canvas.h"
 #include "platform/graphic.h"
 #include "platform/lettergrid.h"
@@ -288,9 +289,10 @@ class GridAccessible final : public QAccessibleInterface {
     const int columns = grid_.columns();
     const bool sameRow = !arriving && reported_ >= 0 && reported_ / columns == index / columns;
     const bool sameColumn = !arriving && reported_ >= 0 && reported_ % columns == index % columns;
-    reportedPlace_ = sameRow && !sameColumn   ? QStringLiteral("column %1").arg(index % columns + 1)
-                     : sameColumn && !sameRow ? QStringLiteral("row %1").arg(index / columns + 1)
-                                              : fullPlace(index);
+    reportedPlace_ =
+        sameRow && !sameColumn   ? QString::fromUtf8(i18n::tr("column %1")).arg(index % columns + 1)
+        : sameColumn && !sameRow ? QString::fromUtf8(i18n::tr("row %1")).arg(index / columns + 1)
+                                 : fullPlace(index);
     reported_ = index;
     send(cell(index), QAccessible::Focus);
   }
@@ -311,7 +313,7 @@ class GridAccessible final : public QAccessibleInterface {
 
  private:
   QString fullPlace(int index) const {
-    return QStringLiteral("row %1, column %2")
+    return QString::fromUtf8(i18n::tr("row %1, column %2"))
         .arg(index / grid_.columns() + 1)
         .arg(index % grid_.columns() + 1);
   }
@@ -341,7 +343,7 @@ QAccessibleInterface* CellAccessible::table() const {
 }
 QString CellAccessible::description() const {
   const QString place = table_.place(index_);
-  return grid_(index_).checked() ? QStringLiteral("found, ") + place : place;
+  return grid_(index_).checked() ? QString::fromUtf8(i18n::tr("found, %1")).arg(place) : place;
 }
 
 // Runs a function once the window system has activated a window and the focus that comes with

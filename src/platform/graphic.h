@@ -142,11 +142,12 @@ class Label final : public PointerTarget {
   const std::string* accessibleText() const override { return &caption_; }
   QRectF characterBounds(int position) const override;
   bool fillsUnder(const QRectF& box, std::vector<std::int32_t>& out) const override;
+  // The box the caption is laid out in, and how (alignment and word wrap, as drawText takes it).
+  QRectF textBox() const;
+  int textFlags() const;
 
  private:
   void fit();
-  QRectF textBox() const;
-  int textFlags() const;
   std::string caption_;
   std::string tag_;
   std::int32_t foreColour_;

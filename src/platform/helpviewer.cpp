@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include "common/translate.h"
 #include "platform/accessible.h"
 #include "platform/colour.h"
 #include "platform/twips.h"
@@ -18,7 +19,9 @@
 namespace platform {
 
 namespace {
-const QString kTitle = QStringLiteral("Help");
+QString helpTitle() {
+  return QString::fromUtf8(i18n::tr("Help"));
+}
 // A help file is a few tens of kilobytes; anything far larger is not one.
 constexpr qint64 kLargestFile = 4 << 20;
 }  // namespace
@@ -40,7 +43,7 @@ class Browser final : public QTextBrowser {
 }  // namespace
 
 HelpViewer::HelpViewer() : browser_(std::make_unique<Browser>()) {
-  browser_->setWindowTitle(kTitle);
+  browser_->setWindowTitle(helpTitle());
   // Links inside the file move within it; nothing is handed to other programs.
   browser_->setOpenExternalLinks(false);
   browser_->resize(640, 560);
@@ -66,24 +69,26 @@ void HelpViewer::open(const std::string& path) {
   QFile in(file);
   QString problem;
   if (!QFileInfo(file).isFile()) {
-    problem = QStringLiteral("The help file was not found.");
+    problem = QString::fromUtf8(i18n::tr("The help file was not found."));
   } else if (in.size() > kLargestFile) {
-    problem = QStringLiteral("The file is too large to be a help file.");
+    problem = QString::fromUtf8(i18n::tr("The file is too large to be a help file."));
   } else if (!in.open(QIODevice::ReadOnly)) {
     problem = in.errorString();
   }
 
+  const QString standardTitle = helpTitle();
   if (problem.isEmpty()) {
     browser_->setSearchPaths({QFileInfo(file).absolutePath()});
     browser_->setHtml(QString::fromUtf8(in.readAll()));
     const QString title = browser_->documentTitle();
-    browser_->setWindowTitle(title.isEmpty() ? kTitle : title);
+    browser_->setWindowTitle(title.isEmpty() ? standardTitle : title);
   } else {
-    browser_->setWindowTitle(kTitle);
-    browser_->setHtml(
-        QStringLiteral("<h3>Help is not available</h3><p>%1</p><p>The help file should be "
-                       "at:<br><tt>%2</tt></p><p>It belongs in the same folder as the program.</p>")
-            .arg(problem.toHtmlEscaped(), file.toHtmlEscaped()));
+    browser_->setWindowTitle(standardTitle);
+    browser_->setHtml(QString::fromStdString(
+        i18n::format(i18n::tr("<h3>Help is not available</h3><p>%1</p><p>The help file "
+                              "should be at:<br><tt>%2</tt></p><p>It belongs in the same "
+                              "folder as the program.</p>"),
+                     {problem.toHtmlEscaped().toStdString(), file.toHtmlEscaped().toStdString()})));
   }
   // With a screen reader the page gets a caret, so the arrow keys read it line by line; without
   // one it scrolls as before and shows no caret.

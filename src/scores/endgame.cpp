@@ -7,28 +7,31 @@
 
 #include "common/atomicfile.h"
 #include "common/numtext.h"
+#include "common/translate.h"
 #include "game/program.h"
 #include "scores/scorefile.h"
 
 namespace {
 
 constexpr const char* kNamePrompt =
-    "CONGRATULATIONS!  You Have A High Score\n"
-    "Enter Your Name";
-
-constexpr const char* kEndWithoutScore =
-    "\nEnd the game without keeping your score? Choose No to go back to the game and try Exit "
-    "again.";
+    N_("CONGRATULATIONS!  You Have A High Score\n"
+       "Enter Your Name");
 
 std::string saveFailed(atomicfile::Unwritable why) {
-  return "Your high score could not be saved: the file \"scores.dat\" could not be written (" +
-         atomicfile::reason(why) + "), and the high-score table is unchanged." + kEndWithoutScore;
+  return i18n::format(
+      i18n::tr("Your high score could not be saved: the file \"scores.dat\" could not be written "
+               "(%1), and the high-score table is unchanged.\nEnd the game without keeping your "
+               "score? Choose No to go back to the game and try Exit again."),
+      {atomicfile::reason(why)});
 }
 
 std::string readFailed(atomicfile::Unreadable why) {
-  return "The high-score table could not be read: the file \"scores.dat\" could not be opened (" +
-         atomicfile::reason(why) +
-         "), so your score cannot be added to it. The file is left as it is." + kEndWithoutScore;
+  return i18n::format(
+      i18n::tr("The high-score table could not be read: the file \"scores.dat\" could not be "
+               "opened (%1), so your score cannot be added to it. The file is left as it is.\nEnd "
+               "the game without keeping your score? Choose No to go back to the game and try "
+               "Exit again."),
+      {atomicfile::reason(why)});
 }
 
 // A failure that never clears (a full disk, a read-only folder) must not trap the player: Yes
@@ -65,7 +68,7 @@ void EndGame(Program& program) {
   }
 
   // Cancelling the box gives an empty name, which is kept like any other.
-  std::string name = program.desktop.inputBox(kNamePrompt);
+  std::string name = program.desktop.inputBox(i18n::tr(kNamePrompt));
 
   // The score is stored as the nearest 16-bit value, so a huge score tops the table at 32767.
   const scorefile::Table updated = scorefile::insert(table, *place, std::move(name), score);
@@ -82,6 +85,8 @@ void EndGame(Program& program) {
   // The main window's Unload hides the word-list dialog and shows the high-score window.
   program.form1.unload();
   // A screen reader hears the new place, which the table shows only by the line's order.
-  program.formscore.announce("You are number " + numtext::write(*place + 1) + " with " +
-                             numtext::write(updated[static_cast<std::size_t>(*place)].score));
+  program.formscore.announce(
+      i18n::format(i18n::tr("You are number %1 with %2"),
+                   {numtext::write(*place + 1),
+                    numtext::write(updated[static_cast<std::size_t>(*place)].score)}));
 }

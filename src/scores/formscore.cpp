@@ -8,6 +8,7 @@
 
 #include "common/atomicfile.h"
 #include "common/numtext.h"
+#include "common/translate.h"
 #include "common/utf8.h"
 #include "game/program.h"
 #include "platform/twips.h"
@@ -25,13 +26,13 @@ FormScoreControls::FormScoreControls(platform::Form& form)
   score.move(120, 120, 3855, 3135);
   score.setColours(0x000000FF, 0x00000000);
   score.setFont(platform::formsFont(12));
-  score.setAccessibleName("Scores");
+  score.setAccessibleName(i18n::tr("Scores"));
 
   // OK lies exactly over Close: once it is shown, Close can no longer be reached.
   Command1.move(120, 3360, 3855, 495);
-  Command1.setCaption("Close");
+  Command1.setCaption(i18n::tr("Close"));
   Command2.move(120, 3360, 3855, 495);
-  Command2.setCaption("OK");
+  Command2.setCaption(i18n::tr("OK"));
   Command2.setVisible(false);
   Command2.bringToFront();
   // Enter presses whichever of the two the player sees; Escape closes only while Close shows.
@@ -43,7 +44,7 @@ FormScoreControls::FormScoreControls(platform::Form& form)
 FormScore::FormScore(Program& program) : FormOf(program.desktop, "formscore"), program_(program) {}
 
 platform::WindowStyle FormScore::style() const {
-  return {.caption = "High Scores",
+  return {.caption = i18n::tr("High Scores"),
           .clientWidth = 4125,
           .clientHeight = 3990,
           .left = 2625,
@@ -67,8 +68,9 @@ void FormScore::Form_Load() {
   const std::optional<std::string> bytes = atomicfile::read(scorefile::kFileName, why);
   if (!bytes && atomicfile::present(why)) {
     desktop().msgBox(
-        "The high-score table cannot be shown: the file \"scores.dat\" could not be opened (" +
-            atomicfile::reason(why) + ").",
+        i18n::format(i18n::tr("The high-score table cannot be shown: the file \"scores.dat\" "
+                              "could not be opened (%1)."),
+                     {atomicfile::reason(why)}),
         platform::Buttons::Ok, platform::Icon::Exclamation);
     return;
   }

@@ -41,22 +41,22 @@ FormWordListControls::FormWordListControls(platform::Form& form)
 
   Label1.move(120, 120, 750, 195);
   Label1.setAutoSize(true);
-  Label1.setCaption("Word Lists");
+  Label1.setCaption(i18n::tr("Word Lists"));
   Label2.move(2280, 120, 1485, 195);
   Label2.setAutoSize(true);
-  Label2.setCaption("Words In Current List");
+  Label2.setCaption(i18n::tr("Words In Current List"));
 
   File1.move(120, 360, 1935, 1035);
   List1.move(2280, 360, 1935, 1035);
 
   Command3.move(4560, 360, 1935, 375);
-  Command3.setCaption("OK");
+  Command3.setCaption(i18n::tr("OK"));
   Command2.move(4560, 840, 1935, 375);
-  Command2.setCaption("Exit");
+  Command2.setCaption(i18n::tr("Exit"));
   Command4.move(120, 1560, 1935, 375);
-  Command4.setCaption("New Word List");
+  Command4.setCaption(i18n::tr("New Word List"));
   Command1.move(2280, 1560, 1935, 375);
-  Command1.setCaption("Add Word");
+  Command1.setCaption(i18n::tr("Add Word"));
   Command1.setEnabled(false);
   Command3.setDefault(true);
   // The two captions above the lists name them.
@@ -68,7 +68,7 @@ FormWordList::FormWordList(Program& program)
     : FormOf(program.desktop, "formwordlist"), program_(program) {}
 
 platform::WindowStyle FormWordList::style() const {
-  return {.caption = "Word Lists",
+  return {.caption = i18n::tr("Word Lists"),
           .clientWidth = 6690,
           .clientHeight = 2145,
           .left = 1500,
@@ -98,22 +98,26 @@ void FormWordList::SaveWordList() {
   const std::string name = c.File1.fileName();
   if (loadedFile_.empty() || name != loadedFile_) {
     desktop().msgBox(
-        "The words were not saved, because no word list is loaded. Choose a list first.",
+        i18n::tr("The words were not saved, because no word list is loaded. Choose a list first."),
         Buttons::Ok, Icon::Exclamation);
     return;
   }
   // Add Word keeps a list within the count's limit; a longer file could not be read back.
   if (c.List1.count() > listfile::kMaxWords) {
-    desktop().msgBox("Word list " + quoted(name) + " was not saved: a list can hold at most " +
-                         std::to_string(listfile::kMaxWords) + " words.",
-                     Buttons::Ok, Icon::Exclamation);
+    desktop().msgBox(
+        i18n::format(i18n::tr("Word list %1 was not saved: a list can hold at most %2 words."),
+                     {quoted(name), std::to_string(listfile::kMaxWords)}),
+        Buttons::Ok, Icon::Exclamation);
     return;
   }
   atomicfile::Unwritable why{};
   if (!atomicfile::write(name, listfile::encodeListFile(c.List1.items()), why)) {
-    desktop().msgBox("Word list " + quoted(name) + " could not be saved: " +
-                         atomicfile::reason(why) + ". The file keeps the words it held before.",
-                     Buttons::Ok, Icon::Exclamation);
+    desktop().msgBox(
+        i18n::format(
+            i18n::tr(
+                "Word list %1 could not be saved: %2. The file keeps the words it held before."),
+            {quoted(name), atomicfile::reason(why)}),
+        Buttons::Ok, Icon::Exclamation);
   }
 }
 
@@ -126,7 +130,8 @@ void FormWordList::File1_Click() {
   std::string problem;
   atomicfile::Unreadable why{};
   if (const auto bytes = atomicfile::read(name, why); !bytes) {
-    problem = "Word list " + quoted(name) + " cannot be read: " + atomicfile::reason(why) + ".";
+    problem = i18n::format(i18n::tr("Word list %1 cannot be read: %2."),
+                           {quoted(name), atomicfile::reason(why)});
   } else {
     listfile::Decoded decoded = listfile::decodeListFile(*bytes);
     if (decoded.ok()) {
@@ -141,8 +146,9 @@ void FormWordList::File1_Click() {
       }
       return;
     }
-    problem = "Word list " + quoted(name) + " cannot be loaded. " + listfile::describe(decoded) +
-              " The file has been left as it is.";
+    problem =
+        i18n::format(i18n::tr("Word list %1 cannot be loaded. %2 The file has been left as it is."),
+                     {quoted(name), listfile::describe(decoded)});
   }
   // Nothing names the file any more, so no later click can overwrite it with an empty list.
   c.Command1.setEnabled(false);
@@ -152,25 +158,26 @@ void FormWordList::File1_Click() {
 
 std::string FormWordList::enterWord(const std::string& prompt) {
   for (;;) {
-    std::string word = utf8::toUpper(desktop().inputBox(prompt, "New Word"));
+    std::string word = utf8::toUpper(desktop().inputBox(prompt, i18n::tr("New Word")));
     if (utf8::length(word) > listfile::kLongestWord) {
-      desktop().msgBox("Sorry, Word Must Be Shorter (12 Characters)");
+      desktop().msgBox(i18n::tr("Sorry, Word Must Be Shorter (12 Characters)"));
       continue;
     }
     // The file drops what it cannot keep: the player says first whether that will do, and No
     // asks for the word again.
     const std::string question = keptword::question(word);
-    if (question.empty() ||
-        desktop().msgBox(question, Buttons::YesNo, Icon::Exclamation, "New Word") == Answer::Yes)
+    if (question.empty() || desktop().msgBox(question, Buttons::YesNo, Icon::Exclamation,
+                                             i18n::tr("New Word")) == Answer::Yes)
       return word;
   }
 }
 
 void FormWordList::List1_Click() {
   FormWordListControls& c = controls();
-  if (desktop().msgBox("Edit Word?", Buttons::YesNo, Icon::None, "Word Edit") == Answer::Yes) {
+  if (desktop().msgBox(i18n::tr("Edit Word?"), Buttons::YesNo, Icon::None, i18n::tr("Word Edit")) ==
+      Answer::Yes) {
     c.List1.remove(c.List1.selected());
-    const std::string word = enterWord("Enter The New Word Or Leave Blank To Delete");
+    const std::string word = enterWord(i18n::tr("Enter The New Word Or Leave Blank To Delete"));
     if (!word.empty()) c.List1.add(word);
   }
   SaveWordList();
@@ -179,12 +186,13 @@ void FormWordList::List1_Click() {
 void FormWordList::Command1_Click() {
   FormWordListControls& c = controls();
   if (c.List1.count() >= listfile::kMaxWords) {
-    desktop().msgBox("This list already holds " + std::to_string(listfile::kMaxWords) +
-                         " words, the most a list can hold.",
-                     Buttons::Ok, Icon::Exclamation);
+    desktop().msgBox(
+        i18n::format(i18n::tr("This list already holds %1 words, the most a list can hold."),
+                     {std::to_string(listfile::kMaxWords)}),
+        Buttons::Ok, Icon::Exclamation);
     return;
   }
-  const std::string word = enterWord("Enter Word");
+  const std::string word = enterWord(i18n::tr("Enter Word"));
   if (!word.empty()) c.List1.add(word);
   SaveWordList();
 }
@@ -196,7 +204,8 @@ void FormWordList::Command2_Click() {
 void FormWordList::Command3_Click() {
   FormWordListControls& c = controls();
   if (c.List1.count() == 0) {
-    desktop().msgBox("Please Select A Word List", Buttons::Ok, Icon::Exclamation, "WordList");
+    desktop().msgBox(i18n::tr("Please Select A Word List"), Buttons::Ok, Icon::Exclamation,
+                     i18n::tr("WordList"));
     return;
   }
   program_.form1.setDealFlag(true);
@@ -206,8 +215,8 @@ void FormWordList::Command3_Click() {
 
 void FormWordList::Command4_Click() {
   FormWordListControls& c = controls();
-  if (desktop().msgBox("Are You Sure You Want To Create A New Word List?", Buttons::YesNo,
-                       Icon::None, "Create New Word List") != Answer::Yes) {
+  if (desktop().msgBox(i18n::tr("Are You Sure You Want To Create A New Word List?"), Buttons::YesNo,
+                       Icon::None, i18n::tr("Create New Word List")) != Answer::Yes) {
     return;
   }
   dropList();
@@ -215,9 +224,10 @@ void FormWordList::Command4_Click() {
   c.File1.setSelected(-1);
   c.Command1.setEnabled(false);
 
-  const std::string name = desktop().inputBox("Enter Name For List", "New List");
+  const std::string name =
+      desktop().inputBox(i18n::tr("Enter Name For List"), i18n::tr("New List"));
   const bool valid = listname::valid(name);
-  if (!valid) desktop().msgBox("Not A Valid File Name");
+  if (!valid) desktop().msgBox(i18n::tr("Not A Valid File Name"));
   const std::string file = name + std::string(listname::kExtension);
   if (valid && !name.empty()) {
     // Writing an empty list over an existing one would lose its words: ask first, and let
@@ -225,13 +235,15 @@ void FormWordList::Command4_Click() {
     const bool replace =
         !atomicfile::exists(file) ||
         desktop().msgBox(
-            "A word list named " + quoted(file) + " already exists. Replace it with an empty list?",
-            Buttons::YesNoDefaultNo, Icon::Exclamation, "New List") == Answer::Yes;
+            i18n::format(
+                i18n::tr("A word list named %1 already exists. Replace it with an empty list?"),
+                {quoted(file)}),
+            Buttons::YesNoDefaultNo, Icon::Exclamation, i18n::tr("New List")) == Answer::Yes;
     atomicfile::Unwritable why{};
     if (replace && !atomicfile::write(file, listfile::emptyListFile(), why)) {
-      desktop().msgBox(
-          "Word list " + quoted(file) + " could not be created: " + atomicfile::reason(why) + ".",
-          Buttons::Ok, Icon::Exclamation);
+      desktop().msgBox(i18n::format(i18n::tr("Word list %1 could not be created: %2."),
+                                    {quoted(file), atomicfile::reason(why)}),
+                       Buttons::Ok, Icon::Exclamation);
     }
   }
   c.File1.refresh();

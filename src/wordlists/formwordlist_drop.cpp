@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "common/atomicfile.h"
+#include "common/translate.h"
 #include "game/program.h"
 #include "wordlists/formwordlist.h"
 #include "wordlists/listname.h"
@@ -26,7 +27,8 @@ std::string refusedLines(const textlist::Read& read) {
   const std::size_t shown = std::min(read.refused.size(), kRefusalsShown);
   for (std::size_t i = 0; i < shown; ++i) lines += "\n" + textlist::describe(read.refused[i]);
   if (read.refusedLines > shown)
-    lines += "\n... and " + std::to_string(read.refusedLines - shown) + " more.";
+    lines += "\n" + i18n::format(i18n::tr("... and %1 more."),
+                                 {std::to_string(read.refusedLines - shown)});
   return lines;
 }
 
@@ -44,49 +46,55 @@ void FormWordList::importTextFile(const std::string& path) {
   atomicfile::Unreadable unreadable{};
   const auto bytes = atomicfile::read(path, unreadable);
   if (!bytes) {
-    desktop().msgBox(
-        "The file " + shown + " cannot be read: " + atomicfile::reason(unreadable) + ".",
-        Buttons::Ok, Icon::Exclamation);
+    desktop().msgBox(i18n::format(i18n::tr("The file %1 cannot be read: %2."),
+                                  {shown, atomicfile::reason(unreadable)}),
+                     Buttons::Ok, Icon::Exclamation);
     return;
   }
   if (bytes->find('\0') != std::string::npos) {
-    desktop().msgBox(shown + " is not a plain-text file with one word a line.", Buttons::Ok,
-                     Icon::Exclamation);
+    desktop().msgBox(
+        i18n::format(i18n::tr("%1 is not a plain-text file with one word a line."), {shown}),
+        Buttons::Ok, Icon::Exclamation);
     return;
   }
   const textlist::Read read = textlist::readText(*bytes);
   if (!read.ok()) {
-    desktop().msgBox("No list was made from " + shown +
-                         ", because a list cannot keep these lines:\n" + refusedLines(read),
-                     Buttons::Ok, Icon::Exclamation);
+    desktop().msgBox(
+        i18n::format(
+            i18n::tr("No list was made from %1, because a list cannot keep these lines:\n%2"),
+            {shown, refusedLines(read)}),
+        Buttons::Ok, Icon::Exclamation);
     return;
   }
   if (read.words.empty()) {
-    desktop().msgBox("No list was made from " + shown + ", because it holds no words.", Buttons::Ok,
-                     Icon::Exclamation);
+    desktop().msgBox(
+        i18n::format(i18n::tr("No list was made from %1, because it holds no words."), {shown}),
+        Buttons::Ok, Icon::Exclamation);
     return;
   }
 
   // Named as New Word List names a list: the same check, the same message, nothing made for an
   // empty or cancelled name.
-  const std::string name =
-      desktop().inputBox("Enter Name For List\n(from " + shown + ")", "New List");
+  const std::string name = desktop().inputBox(
+      i18n::format(i18n::tr("Enter Name For List\n(from %1)"), {shown}), i18n::tr("New List"));
   if (!listname::valid(name)) {
-    desktop().msgBox("Not A Valid File Name");
+    desktop().msgBox(i18n::tr("Not A Valid File Name"));
     return;
   }
   if (name.empty()) return;
   const std::string file = name + std::string(listname::kExtension);
   if (atomicfile::exists(file) &&
-      desktop().msgBox("A word list named " + quoted(file) +
-                           " already exists. Replace its words with those of " + shown + "?",
-                       Buttons::YesNoDefaultNo, Icon::Exclamation, "New List") != Answer::Yes) {
+      desktop().msgBox(
+          i18n::format(
+              i18n::tr("A word list named %1 already exists. Replace its words with those of %2?"),
+              {quoted(file), shown}),
+          Buttons::YesNoDefaultNo, Icon::Exclamation, i18n::tr("New List")) != Answer::Yes) {
     return;
   }
   atomicfile::Unwritable unwritable{};
   if (!atomicfile::write(file, textlist::listFileBytes(read.words), unwritable)) {
-    desktop().msgBox("Word list " + quoted(file) +
-                         " could not be created: " + atomicfile::reason(unwritable) + ".",
+    desktop().msgBox(i18n::format(i18n::tr("Word list %1 could not be created: %2."),
+                                  {quoted(file), atomicfile::reason(unwritable)}),
                      Buttons::Ok, Icon::Exclamation);
     return;
   }

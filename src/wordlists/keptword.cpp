@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/translate.h"
 #include "common/utf8.h"
 #include "wordlists/listfile.h"
 
@@ -14,8 +15,8 @@ namespace {
 
 // A character as the player can recognise it in a message.
 std::string shown(const std::string& character) {
-  if (character == " ") return "the space";
-  if (character == "\"") return "the double quote";
+  if (character == " ") return i18n::tr("the space");
+  if (character == "\"") return i18n::tr("the double quote");
   const std::vector<char32_t> code = utf8::codePoints(character);
   const bool invisible = code.size() != 1 || code[0] < 0x20 || (code[0] >= 0x7F && code[0] < 0xA0);
   if (!invisible) return "\"" + character + "\"";
@@ -39,16 +40,34 @@ std::string question(std::string_view word) {
   if (unkept.empty()) return {};
   std::string names;
   for (std::size_t i = 0; i < unkept.size(); ++i) {
-    if (i > 0) names += i + 1 == unkept.size() ? " and " : ", ";
-    names += shown(unkept[i]);
+    if (i == 0) {
+      names = shown(unkept[i]);
+    } else {
+      names = i18n::format(i + 1 == unkept.size() ? i18n::tr("%1 and %2") : i18n::tr("%1, %2"),
+                           {names, shown(unkept[i])});
+    }
   }
-  const bool one = unkept.size() == 1;
   const std::string rest = kept(word);
-  return "A word list cannot keep " + std::string(one ? "this character" : "these characters") +
-         " of \"" + std::string(word) + "\": " + names + ".\nIts file will hold " +
-         (rest.empty() ? std::string("an empty word") : "\"" + rest + "\"") +
-         " instead; the list shows and plays \"" + std::string(word) +
-         "\" until it is loaded again. Save the word without " + (one ? "it" : "them") + "?";
+  if (rest.empty()) {
+    return i18n::format(
+        i18n::trn("A word list cannot keep this character of \"%1\": %2.\nIts file will hold an "
+                  "empty word instead; the list shows and plays \"%1\" until it is loaded again. "
+                  "Save the word without it?",
+                  "A word list cannot keep these characters of \"%1\": %2.\nIts file will hold an "
+                  "empty word instead; the list shows and plays \"%1\" until it is loaded again. "
+                  "Save the word without them?",
+                  unkept.size()),
+        {word, names});
+  }
+  return i18n::format(
+      i18n::trn("A word list cannot keep this character of \"%1\": %2.\nIts file will hold "
+                "\"%3\" instead; the list shows and plays \"%1\" until it is loaded again. Save "
+                "the word without it?",
+                "A word list cannot keep these characters of \"%1\": %2.\nIts file will hold "
+                "\"%3\" instead; the list shows and plays \"%1\" until it is loaded again. Save "
+                "the word without them?",
+                unkept.size()),
+      {word, names, rest});
 }
 
 }  // namespace keptword

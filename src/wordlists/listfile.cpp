@@ -16,8 +16,9 @@ constexpr int kFirst = 35;      // the alphabet's first code
 constexpr int kPositions = 92;  // codes 35 to 126
 constexpr int kKeys = 93;       // keys 0 to 92; 0 and 92 give the same shift
 
-std::string plural(std::int64_t n, const char* one, const char* many) {
-  return std::to_string(n) + ' ' + (n == 1 ? one : many);
+// The count that picks a sentence's plural form.
+unsigned long countOf(std::int64_t n) {
+  return n < 0 ? 0 : static_cast<unsigned long>(n);
 }
 
 }  // namespace
@@ -121,21 +122,33 @@ std::string describe(const Decoded& decoded) {
     case Error::None:
       return {};
     case Error::CountNotANumber:
-      return "The file does not begin with the number of its words.";
+      return i18n::tr("The file does not begin with the number of its words.");
     case Error::CountTooLarge:
-      return "The file says it holds " + plural(decoded.count, "word", "words") +
-             ", but a list can hold at most " + std::to_string(kMaxWords) + ".";
+      return i18n::format(
+          i18n::trn("The file says it holds %1 word, but a list can hold at most %2.",
+                    "The file says it holds %1 words, but a list can hold at most %2.",
+                    countOf(decoded.count)),
+          {std::to_string(decoded.count), std::to_string(kMaxWords)});
     case Error::MissingWords:
-      return "The file says it holds " + plural(decoded.count, "word", "words") + " but holds " +
-             (decoded.found == 0 ? std::string("none") : "only " + std::to_string(decoded.found)) +
-             ".";
-    case Error::ExtraWords: {
-      const std::string said =
-          decoded.count < 0
-              ? "The file gives " + std::to_string(decoded.count) + " as its number of words"
-              : "The file says it holds " + plural(decoded.count, "word", "words");
-      return said + " but holds " + std::to_string(decoded.found) + ".";
-    }
+      if (decoded.found == 0) {
+        return i18n::format(
+            i18n::trn("The file says it holds %1 word but holds none.",
+                      "The file says it holds %1 words but holds none.", countOf(decoded.count)),
+            {std::to_string(decoded.count)});
+      }
+      return i18n::format(
+          i18n::trn("The file says it holds %1 word but holds only %2.",
+                    "The file says it holds %1 words but holds only %2.", countOf(decoded.count)),
+          {std::to_string(decoded.count), std::to_string(decoded.found)});
+    case Error::ExtraWords:
+      if (decoded.count < 0) {
+        return i18n::format(i18n::tr("The file gives %1 as its number of words but holds %2."),
+                            {std::to_string(decoded.count), std::to_string(decoded.found)});
+      }
+      return i18n::format(
+          i18n::trn("The file says it holds %1 word but holds %2.",
+                    "The file says it holds %1 words but holds %2.", countOf(decoded.count)),
+          {std::to_string(decoded.count), std::to_string(decoded.found)});
     case Error::CutShort:
       return i18n::tr(
           "The file ends inside a word, before its closing quote, so the file is not whole.");

@@ -36,13 +36,13 @@ std::string joined(const std::vector<std::string>& characters) {
     if (!out.empty()) out += ' ';
     // Blanks, control characters and stray bytes are named, since they would not show.
     if (ch == " ") {
-      out += "space";
+      out += i18n::tr("space");
     } else if (strayByte(ch)) {
       static constexpr char kHex[] = "0123456789ABCDEF";
       const auto c = static_cast<unsigned char>(ch[0]);
-      out += std::string("byte 0x") + kHex[c >> 4] + kHex[c & 15];
+      out += i18n::format(i18n::tr("byte 0x%1"), {std::string{kHex[c >> 4], kHex[c & 15]}});
     } else if (unshowable(ch)) {
-      out += "code " + std::to_string(static_cast<unsigned char>(ch[0]));
+      out += i18n::format(i18n::tr("code %1"), {std::to_string(static_cast<unsigned char>(ch[0]))});
     } else {
       out += ch;
     }
@@ -148,23 +148,46 @@ std::string encodingProblem(std::string_view text) {
 }
 
 std::string describe(const Refusal& refusal) {
-  std::string out = "line " + std::to_string(refusal.line) + ": ";
+  const std::string line = std::to_string(refusal.line);
   if (refusal.wordsInText > 0) {
-    return out + "a list can hold at most " + std::to_string(listfile::kMaxWords) +
-           " words, and the text holds " + std::to_string(refusal.wordsInText);
+    return i18n::format(
+        i18n::tr("line %1: a list can hold at most %2 words, and the text holds %3"),
+        {line, std::to_string(listfile::kMaxWords), std::to_string(refusal.wordsInText)});
   }
-  out += quotedLine(refusal.word);
+  const std::string word = quotedLine(refusal.word);
+  const std::string longest = std::to_string(listfile::kLongestWord);
+  if (refusal.unkept.empty()) {
+    return i18n::format(i18n::tr("line %1: %2 is longer than %3 characters"),
+                        {line, word, longest});
+  }
+  const bool stray = std::any_of(refusal.unkept.begin(), refusal.unkept.end(), strayByte);
+  const std::string characters = joined(refusal.unkept);
+  const char* pattern;
   if (refusal.tooLong) {
-    out += " is longer than " + std::to_string(listfile::kLongestWord) + " characters";
-    if (!refusal.unkept.empty()) out += " and";
+    pattern = stray ? i18n::trn(
+                          "line %1: %2 is longer than %3 characters and holds a character a "
+                          "list file cannot keep: %4 (the text is not UTF-8)",
+                          "line %1: %2 is longer than %3 characters and holds characters a "
+                          "list file cannot keep: %4 (the text is not UTF-8)",
+                          refusal.unkept.size())
+                    : i18n::trn(
+                          "line %1: %2 is longer than %3 characters and holds a character a "
+                          "list file cannot keep: %4",
+                          "line %1: %2 is longer than %3 characters and holds characters a "
+                          "list file cannot keep: %4",
+                          refusal.unkept.size());
+  } else {
+    pattern = stray ? i18n::trn(
+                          "line %1: %2 holds a character a list file cannot keep: %4 (the "
+                          "text is not UTF-8)",
+                          "line %1: %2 holds characters a list file cannot keep: %4 (the "
+                          "text is not UTF-8)",
+                          refusal.unkept.size())
+                    : i18n::trn("line %1: %2 holds a character a list file cannot keep: %4",
+                                "line %1: %2 holds characters a list file cannot keep: %4",
+                                refusal.unkept.size());
   }
-  if (!refusal.unkept.empty()) {
-    out += (refusal.unkept.size() == 1 ? " holds a character" : " holds characters");
-    out += " a list file cannot keep: " + joined(refusal.unkept);
-    if (std::any_of(refusal.unkept.begin(), refusal.unkept.end(), strayByte))
-      out += " (the text is not UTF-8)";
-  }
-  return out;
+  return i18n::format(pattern, {line, word, longest, characters});
 }
 
 std::string listFileBytes(std::vector<std::string> words) {

@@ -22,9 +22,18 @@ cat >"$tree/libexec/vellumora/vellumora" <<'EOF'
 pwd > "$GAME_STARTED_IN"
 [ -z "${GAME_SAW:-}" ] || printf '%s\n' "platform=${QT_QPA_PLATFORM-unset}" "$@" > "$GAME_SAW"
 EOF
+# The notice is given a message's pattern and its values; it records the message they make.
 cat >"$tree/libexec/vellumora/vellumora-notice" <<'EOF'
 #!/bin/sh
-printf '%s\n' "$@" > "$NOTICE_SHOWN"
+[ "$1" = --pattern ] || exit 1
+text=$2
+shift 2
+n=1
+for value; do
+  text="${text%%"%$n"*}$value${text#*"%$n"}"
+  n=$((n + 1))
+done
+printf '%s\n' "$text" > "$NOTICE_SHOWN"
 EOF
 chmod +x "$tree/libexec/vellumora/vellumora" "$tree/libexec/vellumora/vellumora-notice"
 deliver() { for name; do echo "delivered-$name" >"$tree/share/vellumora/$name"; done; }
