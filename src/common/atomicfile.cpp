@@ -179,7 +179,7 @@ std::string reason(Unwritable why) {
       return i18n::tr("it is a folder, not a file");
     case Unwritable::NotAFile:
       return i18n::tr("it is not a file");
-    case Unreadable::LinkLoop:
+    case Unwritable::LinkLoop:
       return linkLoop();
     case Unwritable::Failed:
       break;
