@@ -11,6 +11,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev
+  # The translations' catalogues are compiled by msgfmt; xgettext keeps their template current.
+  gettext
 )
 [ "${1:-}" = "--core" ] || packages+=(
   # ./check compiles the sources once more with the package build's flags (dpkg-buildflags).
@@ -21,8 +23,8 @@ packages=(
   libpulse-dev pulseaudio pulseaudio-utils
   # Tests put the player's input in the window system's queue through Qt's platform interface.
   qt6-base-private-dev
-  # The translations: msgfmt and xgettext, and Qt's own texts in the players' languages.
-  gettext qt6-translations-l10n
+  # Qt's own texts (its dialogs' buttons) in the players' languages.
+  qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2
   poppler-utils
   qt6-svg-dev desktop-file-utils appstream lintian file
