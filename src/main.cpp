@@ -10,6 +10,10 @@
 #include "platform/twips.h"
 
 int main(int argc, char** argv) {
+  // One copy a play folder: a later start only has to reach the running copy, so the lock comes
+  // before the application object, the fonts and the windows, none of which that needs.
+  platform::PlayFolder playFolder;
+  if (playFolder.heldElsewhere() && playFolder.bringHolderForward()) return 0;
   QApplication app(argc, argv);
   // Lets the desktop match the windows to the installed menu entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.vellumora.Vellumora"));
@@ -18,16 +22,12 @@ int main(int argc, char** argv) {
   platform::useStandardFontForApplication();
   platform::QtServices services;
   Program program(services);
-  // One copy a play folder: a later start brings the running copy forward and ends.
-  platform::PlayFolder playFolder;
   if (playFolder.heldElsewhere()) {
-    if (!playFolder.bringHolderForward()) {
-      program.desktop.msgBox("Vellumora is already running in the folder \"" +
-                                 platform::PlayFolder::path() +
-                                 "\". Only one copy plays in a folder at a time, so that neither "
-                                 "saves over what the other saved.",
-                             platform::Buttons::Ok, platform::Icon::Exclamation);
-    }
+    program.desktop.msgBox("Vellumora is already running in the folder \"" +
+                               platform::PlayFolder::path() +
+                               "\". Only one copy plays in a folder at a time, so that neither "
+                               "saves over what the other saved.",
+                           platform::Buttons::Ok, platform::Icon::Exclamation);
     return 0;
   }
   playFolder.onLaterStart([&program]() -> QWidget* {
