@@ -7,6 +7,7 @@
 #include "game/program.h"
 #include "platform/playfolder.h"
 #include "platform/qtservices.h"
+#include "platform/sessionbus.h"
 #include "platform/twips.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
   // before the application object, the fonts and the windows, none of which that needs.
   platform::PlayFolder playFolder;
   if (playFolder.heldElsewhere() && playFolder.bringHolderForward()) return 0;
+  // The start that says the folder is taken waits for nothing more than a second on the session
+  // bus, which Qt would otherwise wait on for as long as it takes connections unanswered.
+  if (playFolder.heldElsewhere()) platform::leaveSilentSessionBus(1000);
   QApplication app(argc, argv);
   // Lets the desktop match the windows to the installed menu entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.vellumora.Vellumora"));

@@ -11,11 +11,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <memory>
@@ -30,9 +32,15 @@ constexpr const char* kLockName = ".vellumora.lock";
 constexpr char kForward = 'A';
 constexpr char kKeptBack = 'N';
 // How long the holder waits for the window system to make its window active, and how long a
-// later start waits for the answer: longer, so that the answer always comes first.
+// later start waits to be taken and answered, in all: longer, so that the answer always comes
+// first.
 constexpr int kActivationMs = 1000;
-constexpr time_t kAnswerSeconds = 3;
+constexpr int kAnswerMs = 2000;
+
+timeval after(int ms) {
+  ms = std::max(ms, 1);
+  return timeval{ms / 1000, (ms % 1000) * 1000};
+}
 
 // The socket's name in the abstract namespace: the user and the folder's identity, so that
 // every path to the folder, through links or mounts, gives the same name.
@@ -165,13 +173,16 @@ bool PlayFolder::bringHolderForward() const {
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
   // A holder that hangs accepts no connection once its queue is full, and answers none: both
-  // waits are bounded.
-  const timeval patience{kAnswerSeconds, 0};
+  // waits together are bounded.
+  QElapsedTimer clock;
+  clock.start();
+  const timeval patience = after(kAnswerMs);
   ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
-  ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
   bool forward = false;
   if (::connect(fd, reinterpret_cast<const sockaddr*>(&a.address), a.length) == 0 &&
       peerIsThisUser(fd)) {
+    const timeval left = after(kAnswerMs - static_cast<int>(clock.elapsed()));
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &left, sizeof left);
     char answer = 0;
     ssize_t n = 0;
     while ((n = ::read(fd, &answer, 1)) < 0 && errno == EINTR) {

@@ -20,5 +20,6 @@ list(APPEND VELLUMORA_UI_SOURCES
   src/platform/helpviewer.cpp
   src/platform/filedrop.cpp
   src/platform/playfolder.cpp
+  src/platform/sessionbus.cpp
   src/platform/windowstate.cpp
 )
