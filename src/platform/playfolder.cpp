@@ -125,6 +125,9 @@ void PlayFolder::onLaterStart(std::function<QWidget*()> front) {
   front_ = std::move(front);
   if (listener_ < 0 || notifier_) return;
   notifier_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
+  // The application goes before this object does: the notifier and its waits go with it.
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, notifier_.get(),
+                   [this] { notifier_.reset(); });
   QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
     for (int client; (client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
       if (peerIsThisUser(client))
