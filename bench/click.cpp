@@ -3,21 +3,22 @@
 
 // The click sound on a real sound server: how long a found letter holds the player's input, as a
 // multiple of the sound's length, for the game's sound module and for the other ways of playing
-// it that were weighed against it. The server is a PulseAudio of this benchmark's own with a null
-// sink (tests/ui/nullsink.h), so nothing is heard and no desktop's server is touched.
+// it that were weighed against it. The servers are PulseAudio's of this benchmark's own with a
+// null sink (tests/ui/nullsink.h), so nothing is heard and no desktop's server is touched: one
+// kept running by a silent stream, as a sound card's sink runs, and one idle, with no other
+// stream, which renders seconds ahead and reports the end of a stream that late.
 //
 // Each sample is a fresh child process of this executable that opens one module and plays the
 // click the way the game does (platform::playWaveAndWait): its first click, which loads the
-// module and connects to the server, and then clicks a player's pace apart. The modules take
-// turns child by child, so that all of them meet the same machine.
+// module and connects to the server, and then clicks a player's pace apart. The sinks and the
+// modules take turns child by child, so that all of them meet the same machine.
 //
-//   bench_click [--rounds=N]       runs the comparison, N children of each module (25)
-//                                  (needs pulseaudio; each benchmark says so without it)
-//   bench_click --idle-sink        the same on the null sink as it runs idle, seconds ahead:
-//                                  what an output that waits for the sound to be played meets
-//                                  there is the sink's own delay, not a sound card's
+//   bench_click [--rounds=N]       runs the comparison, N children of each module on each sink
+//                                  (25) (needs pulseaudio; each benchmark says so without it)
+//   bench_click --modules=A,B      only the modules named (pulse is the game's)
 //   bench_click --child=MODULE     one child's clicks, printed in microseconds
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QString>
@@ -41,8 +42,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
-int rounds = 25;                    // children of each module (--rounds=N)
-bool idleSink = false;              // the null sink without its silent stream (--idle-sink)
+int rounds = 25;                    // children of each module on each sink (--rounds=N)
+std::string chosen;                 // the modules to run, by name, comma-separated (--modules=)
 constexpr int kLaterClicks = 6;     // clicks of each child after its first
 constexpr int kPlayerPaceMs = 150;  // from the end of one click to the next letter's click
 constexpr double kClickMs = 90.0;   // the delivered click.wav: 1984 frames at 22050 a second
@@ -107,38 +108,52 @@ bool runOnce(const std::string& module, const std::string& server, const fs::pat
   return true;
 }
 
-// Every module's name and file, as the build lists them: "name=file,name=file".
+// The modules to run, name and file, as the build lists them ("name=file,name=file"): all of
+// them, or those that --modules= names.
 std::vector<std::pair<std::string, std::string>> modules() {
   std::vector<std::pair<std::string, std::string>> list;
   std::istringstream in(VELLUMORA_CLICK_MODULES);
   for (std::string entry; std::getline(in, entry, ',');) {
     const auto at = entry.find('=');
-    if (at != std::string::npos) list.emplace_back(entry.substr(0, at), entry.substr(at + 1));
+    if (at == std::string::npos) continue;
+    const std::string name = entry.substr(0, at);
+    if (chosen.empty() || ("," + chosen + ",").find("," + name + ",") != std::string::npos)
+      list.emplace_back(name, entry.substr(at + 1));
   }
   return list;
 }
 
-// All modules' clicks, taken once for every benchmark of this run, the modules in turn.
+constexpr const char* kSinks[] = {"running", "idle"};
+
+// Every module's clicks on both sinks, "module/sink" for each, taken once for every benchmark of
+// this run: the sinks in turn, and on each the modules in turn.
 const std::map<std::string, Clicks>* allClicks(std::string& error) {
   static std::string problem;
   static const std::map<std::string, Clicks> taken = [] {
     std::map<std::string, Clicks> result;
-    NullSink sink("vellumora-bench-click", idleSink);
-    if (!sink.ready()) {
+    NullSink running("vellumora-bench-click");
+    NullSink idle("vellumora-bench-click-idle", /*idle=*/true);
+    if (!running.ready() || !idle.ready()) {
       problem = "no PulseAudio null sink (is pulseaudio installed?)";
       return result;
     }
-    const fs::path folder = fs::temp_directory_path() / "vellumora-bench-click-play";
+    const NullSink* sinks[] = {&running, &idle};
+    const fs::path folder =
+        fs::temp_directory_path() / ("vellumora-bench-click-play-" + std::to_string(getpid()));
     fs::create_directories(folder);
     fs::copy_file(fs::path(VELLUMORA_DATA) / "click.wav", folder / "click.wav",
                   fs::copy_options::overwrite_existing);
     const auto list = modules();
     for (int round = 0; round < rounds; ++round) {
-      // Each round starts from another module, so that none always follows the same one.
-      for (std::size_t i = 0; i < list.size(); ++i) {
-        const auto& [name, file] = list[(i + static_cast<std::size_t>(round)) % list.size()];
-        Clicks& clicks = result[name];
-        if (!runOnce(file, sink.server(), folder, clicks)) ++clicks.failures;
+      // Each round starts from another sink and another module, so that none always follows
+      // the same one.
+      for (std::size_t s = 0; s < 2; ++s) {
+        const std::size_t sink = (s + static_cast<std::size_t>(round)) % 2;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+          const auto& [name, file] = list[(i + static_cast<std::size_t>(round)) % list.size()];
+          Clicks& clicks = result[name + "/" + kSinks[sink]];
+          if (!runOnce(file, sinks[sink]->server(), folder, clicks)) ++clicks.failures;
+        }
       }
     }
     fs::remove_all(folder);
@@ -180,17 +195,20 @@ int main(int argc, char** argv) {
     if (arg.rfind("--child=", 0) == 0) return runChild(arg.substr(8));
     if (arg.rfind("--rounds=", 0) == 0) {
       rounds = std::max(1, std::atoi(arg.c_str() + 9));
-    } else if (arg == "--idle-sink") {
-      idleSink = true;
+    } else if (arg.rfind("--modules=", 0) == 0) {
+      chosen = arg.substr(10);
     } else {
       args.push_back(argv[i]);
     }
   }
   for (const auto& [name, file] : modules()) {
-    benchmark::RegisterBenchmark(("BM_Click/" + name).c_str(), BM_Click, name)
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+    for (const char* sink : kSinks) {
+      const std::string key = name + "/" + sink;
+      benchmark::RegisterBenchmark(("BM_Click/" + key).c_str(), BM_Click, key)
+          ->Iterations(1)
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond);
+    }
   }
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());

@@ -11,13 +11,17 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -29,10 +33,15 @@ constexpr const char* kLockName = ".vellumora.lock";
 constexpr char kForward = 'A';
 constexpr char kKeptBack = 'N';
 // How long the holder waits for the window system to make its window active, and how long a
-// later start waits for the answer: longer, so that the answer always comes first.
+// later start waits to be taken and answered, in all: longer, so that the answer always comes
+// first.
 constexpr int kActivationMs = 1000;
-constexpr int kPollMs = 20;
-constexpr time_t kAnswerSeconds = 3;
+constexpr int kAnswerMs = 2000;
+
+timeval after(int ms) {
+  ms = std::max(ms, 1);
+  return timeval{ms / 1000, (ms % 1000) * 1000};
+}
 
 // The socket's name in the abstract namespace: the user and the folder's identity, so that
 // every path to the folder, through links or mounts, gives the same name.
@@ -99,6 +108,7 @@ PlayFolder::PlayFolder() {
   while ((locked = ::flock(lock_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
   }
   if (locked == 0) {
+    // Bound at once: a later start that comes before this copy answers waits in the queue.
     listen();
     return;
   }
@@ -125,9 +135,16 @@ void PlayFolder::listen() {
       ::listen(listener_, 4) != 0) {
     ::close(listener_);
     listener_ = -1;
-    return;
   }
+}
+
+void PlayFolder::onLaterStart(std::function<QWidget*()> front) {
+  front_ = std::move(front);
+  if (listener_ < 0 || notifier_) return;
   notifier_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
+  // The application goes before this object does: the notifier and its waits go with it.
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, notifier_.get(),
+                   [this] { notifier_.reset(); });
   QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
     for (int client; (client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
       if (peerIsThisUser(client))
@@ -138,10 +155,6 @@ void PlayFolder::listen() {
   });
 }
 
-void PlayFolder::onLaterStart(std::function<QWidget*()> front) {
-  front_ = std::move(front);
-}
-
 void PlayFolder::answer(int client) {
   QWidget* window = QApplication::activeModalWidget();
   if (!window && front_) window = front_();
@@ -149,23 +162,29 @@ void PlayFolder::answer(int client) {
   window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
   window->raise();
   window->activateWindow();
-  // The window system decides: wait until it has made the window active, or has not for long.
+  if (window->isActiveWindow()) return reply(client, kForward);
+  // The window system decides: answer as soon as it has made the window active, or once it has
+  // not for long. Each client is answered once, whichever comes first.
   QPointer<QWidget> shown(window);
   auto* wait = new QTimer(notifier_.get());
-  wait->setInterval(kPollMs);
-  QObject::connect(wait, &QTimer::timeout, [wait, shown, client, waited = 0]() mutable {
-    waited += kPollMs;
+  wait->setSingleShot(true);
+  const auto answered = std::make_shared<bool>(false);
+  const auto done = [wait, shown, client, answered](bool timedOut) {
     const bool active = shown && shown->isActiveWindow();
-    if (!active && waited < kActivationMs) return;
+    if (*answered || (!active && !timedOut)) return;
+    *answered = true;
     // Where the window may not come forward, it asks for the player's attention instead.
     if (!active && shown) QApplication::alert(shown);
-    // Stopped first: a timeout before the deletion would answer on a descriptor already closed,
-    // which may by then be another file's.
     wait->stop();
     reply(client, active ? kForward : kKeptBack);
     wait->deleteLater();
-  });
-  wait->start();
+  };
+  // Queued, so that the application has taken the new active window in before it is asked.
+  QObject::connect(
+      qApp, &QGuiApplication::focusWindowChanged, wait, [done] { done(false); },
+      Qt::QueuedConnection);
+  QObject::connect(wait, &QTimer::timeout, [done] { done(true); });
+  wait->start(kActivationMs);
 }
 
 bool PlayFolder::bringHolderForward() const {
@@ -174,13 +193,16 @@ bool PlayFolder::bringHolderForward() const {
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
   // A holder that hangs accepts no connection once its queue is full, and answers none: both
-  // waits are bounded.
-  const timeval patience{kAnswerSeconds, 0};
+  // waits together are bounded.
+  QElapsedTimer clock;
+  clock.start();
+  const timeval patience = after(kAnswerMs);
   ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
-  ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
   bool forward = false;
   if (::connect(fd, reinterpret_cast<const sockaddr*>(&a.address), a.length) == 0 &&
       peerIsThisUser(fd)) {
+    const timeval left = after(kAnswerMs - static_cast<int>(clock.elapsed()));
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &left, sizeof left);
     char answer = 0;
     ssize_t n = 0;
     while ((n = ::read(fd, &answer, 1)) < 0 && errno == EINTR) {

@@ -30,7 +30,8 @@ namespace platform {
 
 class PlayFolder {
  public:
-  // Tries to hold the working directory.
+  // Tries to hold the working directory. Needs no application object, so that a later start
+  // learns at once that it is one.
   PlayFolder();
   ~PlayFolder();
   PlayFolder(const PlayFolder&) = delete;
@@ -47,7 +48,8 @@ class PlayFolder {
   bool bringHolderForward() const;
 
   // While this copy holds the folder, each later start brings forward the window that `front`
-  // gives (or, above it, the message box or dialog that is open).
+  // gives (or, above it, the message box or dialog that is open). Answering begins here, once
+  // the application object exists; later starts that came earlier wait in the socket's queue.
   void onLaterStart(std::function<QWidget*()> front);
 
   // The folder, as an absolute path, for messages.

@@ -40,7 +40,9 @@ void playWaveAndWait(const std::string& fileName, const std::function<SoundOutpu
   // An output may take every sample at once, long before they are heard; it has played them all
   // once its played time reaches the sound's length. Stopping earlier would cut the sound.
   const std::int64_t lengthUs = wave->format.durationUs(wave->samples.size());
-  const qint64 limitMs = std::min<qint64>(bound.longestMs, lengthUs / 1000 + bound.slackMs);
+  const qint64 lengthMs = lengthUs / 1000;
+  const qint64 limitMs =
+      std::min<qint64>(bound.longestMs, lengthMs + std::min<qint64>(bound.slackMs, 2 * lengthMs));
   QEventLoop loop;
   QElapsedTimer clock;
   clock.start();

@@ -14,9 +14,9 @@
 
 namespace platform {
 
-// How long a sound may hold the game: its own length and `slackMs` more for the output to start
-// and drain, and never more than `longestMs` (a click lasts about 0.1 s; a long file is cut off
-// rather than freezing the game).
+// How long a sound may hold the game: its own length and, for the output to start and drain,
+// `slackMs` more but never more than twice the length again, and never more than `longestMs` (a
+// click lasts about 0.1 s; a long file is cut off rather than freezing the game).
 struct SoundBound {
   int longestMs = 5000;
   int slackMs = 1000;

@@ -20,6 +20,7 @@ list(APPEND VELLUMORA_UI_SOURCES
   src/platform/helpviewer.cpp
   src/platform/filedrop.cpp
   src/platform/playfolder.cpp
+  src/platform/sessionbus.cpp
   src/platform/windowstate.cpp
   src/platform/qttranslation.cpp
 )

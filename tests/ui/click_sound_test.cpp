@@ -257,4 +257,23 @@ TEST_F(ClickSound, TheClickPlaysOnARealSoundServer) {
   recorder.waitForFinished();
 }
 
+// A null sink with no other stream renders up to two seconds ahead and reports the click's end
+// that late. The game goes on once the server's timing of the stream says the click has played,
+// and never later than twice the click's length past its end (and a few polls of slack).
+TEST_F(ClickSound, AnIdleSinkHoldsTheGameNoLongerThanTheBound) {
+  NullSink server("vellumora-click-idle-test", /*idle=*/true);
+  ASSERT_TRUE(server.ready()) << "pulseaudio did not start; scripts/deps.sh installs it";
+  ASSERT_EQ(setenv("PULSE_SERVER", server.server().c_str(), 1), 0);
+  platform::SoundOutput* real = platform::openSoundModule(QStringLiteral(VELLUMORA_SOUND_MODULE));
+  ASSERT_NE(real, nullptr);
+  copyData("click.wav");
+  constexpr qint64 kClickMs = 90;
+  for (int time = 0; time < 3; ++time) {
+    const qint64 waited = play("click.wav", real);
+    EXPECT_EQ(beeps, 0);
+    EXPECT_GE(waited, kClickMs) << "click " << time << " is not cut short";
+    EXPECT_LT(waited, 3 * kClickMs + 60) << "click " << time << " ends within the bound";
+  }
+}
+
 }  // namespace

@@ -69,8 +69,11 @@ class PulseOutput final : public platform::SoundOutput {
     pa_buffer_attr buffer{serverChooses,
                           static_cast<std::uint32_t>(pa_usec_to_bytes(kBufferUs, &spec_)),
                           serverChooses, serverChooses, serverChooses};
-    if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
-                                   nullptr) < 0) {
+    // The server's timing of the stream, kept up to date and followed between updates, says
+    // when the sound has been played; a sink that drains late says so only long after.
+    const auto flags = static_cast<pa_stream_flags_t>(
+        PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
+    if (pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0) {
       dropStream();
       return false;
     }
@@ -79,7 +82,19 @@ class PulseOutput final : public platform::SoundOutput {
 
   std::int64_t playedUs() override {
     Locked lock(loop_);
-    return drained_ ? static_cast<std::int64_t>(pa_bytes_to_usec(size_, &spec_)) : 0;
+    const auto lengthUs = static_cast<std::int64_t>(pa_bytes_to_usec(size_, &spec_));
+    if (drained_) return lengthUs;
+    if (!stream_ || pa_stream_get_state(stream_) != PA_STREAM_READY) return 0;
+    // Once the sink has taken every sample, what is left is its own latency, which it plays in
+    // real time; the stream's clock stops there, as the stream has nothing more to play.
+    const pa_timing_info* timing = pa_stream_get_timing_info(stream_);
+    if (timing && !timing->read_index_corrupt && timing->read_index >= 0 &&
+        static_cast<std::size_t>(timing->read_index) >= size_) {
+      const auto sinceUs = static_cast<std::int64_t>(pa_timeval_age(&timing->timestamp));
+      return lengthUs - static_cast<std::int64_t>(timing->sink_usec) + sinceUs;
+    }
+    pa_usec_t played = 0;
+    return pa_stream_get_time(stream_, &played) == 0 ? static_cast<std::int64_t>(played) : 0;
   }
 
   bool running() override {
