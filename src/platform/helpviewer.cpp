@@ -13,6 +13,7 @@
 
 #include "platform/accessible.h"
 #include "platform/colour.h"
+#include "platform/screenfit.h"
 #include "platform/twips.h"
 
 namespace platform {
@@ -90,6 +91,7 @@ void HelpViewer::open(const std::string& path) {
   browser_->setTextInteractionFlags(accessibility::active()
                                         ? Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard
                                         : Qt::TextBrowserInteraction);
+  fitOnScreen(*browser_);
   browser_->show();
   browser_->raise();
   browser_->activateWindow();

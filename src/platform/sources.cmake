@@ -21,4 +21,6 @@ list(APPEND VELLUMORA_UI_SOURCES
   src/platform/filedrop.cpp
   src/platform/playfolder.cpp
   src/platform/windowstate.cpp
+  src/platform/boxlifetime.cpp
+  src/platform/screenfit.cpp
 )

@@ -134,10 +134,21 @@ class SortedListView final : public QListView {
 };
 
 // An option button whose caption, drawn straight on its form's background, keeps the contrast
-// the light theme gives it there (see colourOn).
+// the light theme gives it there (see colourOn). Styles draw the caption in different roles of
+// the palette, so every role a caption may take gets that colour.
 class RadioButton final : public QRadioButton {
  public:
   RadioButton(Form& form, QWidget* parent) : QRadioButton(parent), form_(form) {}
+
+  // Where the style ends the caption's ink, from the button's left edge.
+  int captionEnd() {
+    ensurePolished();
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect.setWidth(QWIDGETSIZE_MAX);
+    const QRect contents = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    return contents.left() + QFontMetrics(font()).boundingRect(text()).right() + 1;
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -145,7 +156,10 @@ class RadioButton final : public QRadioButton {
     QStyleOptionButton option;
     initStyleOption(&option);
     const std::int32_t back[] = {form_.backColour()};
-    option.palette.setColor(QPalette::WindowText, colourOn(kWindowText, back));
+    const QColor caption = colourOn(kWindowText, back);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      option.palette.setColor(role, caption);
     painter.drawControl(QStyle::CE_RadioButton, option);
   }
 
@@ -623,8 +637,29 @@ OptionButton::OptionButton(Form& form)
   });
 }
 
+void OptionButton::move(int left, int top, int width, int height) {
+  Windowed::move(left, top, width, height);
+  placedWidth_ = radio_->width();
+  fitCaption();
+}
+
 void OptionButton::setCaption(const std::string& caption) {
   radio_->setText(QString::fromStdString(caption));
+  fitCaption();
+}
+
+// A style whose mark or spacing is wider than the one the layout was made for would cut the
+// caption short ("Font Colo"): the button then reaches as far right as the style asks for it,
+// within its form. Two columns short take no more than the soft edge of the last letter, as the
+// layout has always shown it, and are left so.
+void OptionButton::fitCaption() {
+  constexpr int kSoftEdge = 2;
+  auto* radio = static_cast<RadioButton*>(radio_);
+  const int wide =
+      radio->captionEnd() > placedWidth_ + kSoftEdge
+          ? std::min(radio->sizeHint().width(), radio->parentWidget()->width() - radio->x())
+          : placedWidth_;
+  if (wide != radio->width()) radio->resize(std::max(wide, placedWidth_), radio->height());
 }
 bool OptionButton::value() const {
   return radio_->isChecked();
