@@ -182,9 +182,7 @@ class OptionButton final : public Windowed {
   std::function<void()> onClick;
 
  private:
-  void fitCaption();
   QRadioButton* radio_;
-  int placedWidth_ = 0;
 };
 
 }  // namespace platform
