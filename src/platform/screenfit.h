@@ -11,7 +11,8 @@ namespace platform {
 
 // A top-level window about to be shown, frame and all, within its screen's available area (the
 // screen less the desktop's panels): a resizable one made no larger than that area, and one placed
-// past an edge moved inside it. A window that fits keeps its place and size.
+// past an edge moved inside it. A window that fits keeps its place and size. Once the window
+// manager has framed and placed it, it is fitted again.
 void fitOnScreen(QWidget& window);
 
 }  // namespace platform
