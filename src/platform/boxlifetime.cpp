@@ -59,6 +59,15 @@ class GoneWatch final : public QObject, public QAbstractNativeEventFilter {
         if (reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window == window_)
           QTimer::singleShot(kRemapTime, this, [this] { endIfUnmapped(); });
         break;
+      case XCB_REPARENT_NOTIFY:
+        if (const auto* moved = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
+            moved->window == window_) {
+          if (!frame_)
+            frame_ = moved->parent;
+          else if (moved->parent != frame_)
+            released_ = true;
+        }
+        break;
       default:
         break;
     }
@@ -72,18 +81,21 @@ class GoneWatch final : public QObject, public QAbstractNativeEventFilter {
   void endIfHidden() {
     if (!box_.isVisible()) end();
   }
-  // Hidden by the window system while the game still shows it; the game's own hiding is left to
-  // endIfHidden.
+  // Unmapped while the game still shows it; the game's own hiding is left to endIfHidden. A window
+  // manager hides a window it keeps in its frame (minimised, on another desktop); one unmapped by
+  // another program it lets go of, out of its frame.
   void endIfUnmapped() {
     const QWindow* handle = box_.windowHandle();
     if (!box_.isVisible() || !handle || handle->isExposed() ||
-        (handle->windowStates() & Qt::WindowMinimized))
+        (handle->windowStates() & Qt::WindowMinimized) || (frame_ && !released_))
       return;
     end();
   }
 
   QDialog& box_;
   std::uint32_t window_ = 0;
+  std::uint32_t frame_ = 0;  // the window manager's frame, once it has put the window in one
+  bool released_ = false;    // taken out of that frame again
   bool answered_ = false;
 };
 

@@ -4,7 +4,8 @@
 #
 # The real game on X11 under a window manager (openbox, in an Xvfb of its own):
 # - a box whose window another program destroys (xdotool windowclose) or unmaps ends as its
-#   Cancel does, and the game goes on: the next box opens and is answered;
+#   Cancel does, and the game goes on: the next box opens and is answered; one the window
+#   manager hides on another desktop stays;
 # - at QT_SCALE_FACTOR=1.5 on a 1024 x 768 screen, Help and the main window lie inside the
 #   screen, frame and all.
 #   run.sh <game> <delivered files folder>
@@ -89,6 +90,16 @@ for how in windowclose windowunmap; do
   gone "$again" || fail "after $how the next About box did not take its answer"
   kill -0 "$pid" 2>/dev/null || fail "the game ended after $how"
 done
+
+# A box the window manager hides in its frame is not gone: on another desktop, and back.
+box=$(about)
+[ -n "$box" ] || fail "About did not open before the desktop changed"
+xdotool set_desktop 1
+sleep 0.5
+xdotool set_desktop 0
+[ -n "$(window lumenquill)" ] || fail "the About box ended while on another desktop"
+xdotool windowactivate --sync "$box" key Return
+gone "$box" || fail "the About box did not take its answer after the desktop changed"
 
 # The colour dialog over the Colors dialog: destroyed, it ends as its Cancel; the Colors dialog
 # goes on and its Cancel closes it.
