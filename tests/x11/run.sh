@@ -28,6 +28,7 @@ fail() {
   exit 1
 }
 
+# shellcheck source=scripts/xvfb.sh
 . "$(dirname "$0")/../../scripts/xvfb.sh"
 start_xvfb "$work"
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
@@ -129,8 +130,9 @@ inside() { # window id, name
   read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
   local x0=$((x - left)) y0=$((y - top)) x1=$((x + w + right)) y1=$((y + h + bottom))
   echo "$2: frame $x0,$y0 to $x1,$y1"
-  [ "$x0" -ge 0 ] && [ "$y0" -ge 0 ] && [ "$x1" -le 1024 ] && [ "$y1" -le 768 ] ||
+  if [ "$x0" -lt 0 ] || [ "$y0" -lt 0 ] || [ "$x1" -gt 1024 ] || [ "$y1" -gt 768 ]; then
     fail "$2 reaches past the 1024 x 768 screen: frame $x0,$y0 to $x1,$y1"
+  fi
 }
 start QT_SCALE_FACTOR=1.5
 xdotool mousemove --window "$main" 300 420 click 1
