@@ -35,6 +35,9 @@ packages=(
   # The game played by ear: the Orca screen reader, speech-dispatcher, a window manager,
   # espeak-ng to time what was said, and pgrep to find an Orca already running.
   orca speech-dispatcher espeak-ng openbox procps
+  # The X11 test reads where the window manager put each window; the Colors dialog is tested
+  # under Debian's dark style too.
+  x11-utils adwaita-qt6
 )
 [ "${1:-}" = "--screenshots" ] && packages+=(xauth x11-apps imagemagick)
 [ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-14-dev)

@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -18,6 +19,7 @@
 #include "platform/canvas.h"
 #include "platform/graphic.h"
 #include "platform/lettergrid.h"
+#include "platform/windowstate.h"
 
 namespace platform::accessibility {
 
@@ -27,10 +29,47 @@ QString qt(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-QRect onScreen(const Canvas& canvas, const QRectF& bounds) {
-  const QRect box = bounds.toAlignedRect();
-  return QRect(canvas.mapToGlobal(box.topLeft()), box.size());
+// Qt lays windows out in logical pixels, which under a scale factor are not the screen's, and
+// hands on rect() to AT-SPI as it is, where a magnifier or a screen reader takes it for the
+// screen's pixels. Wayland gives programs no screen positions, so there nothing is scaled.
+qreal screenScale(const QWidget& widget) {
+  const QScreen* screen = widget.screen();
+  return screen && !onWayland() ? screen->devicePixelRatio() : 1.0;
 }
+
+// A rect in logical global coordinates, in the screen's pixels.
+QRect toScreen(const QWidget& widget, const QRectF& global) {
+  const qreal scale = screenScale(widget);
+  if (scale == 1.0) return global.toAlignedRect();
+  const QPointF origin = widget.screen()->geometry().topLeft();
+  return QRectF(origin + (global.topLeft() - origin) * scale, global.size() * scale)
+      .toAlignedRect();
+}
+
+// A point in the screen's pixels, in logical global coordinates.
+QPoint fromScreen(const QWidget& widget, int x, int y) {
+  const qreal scale = screenScale(widget);
+  if (scale == 1.0) return {x, y};
+  const QPointF origin = widget.screen()->geometry().topLeft();
+  return (origin + (QPointF(x, y) - origin) / scale).toPoint();
+}
+
+QRect onScreen(const QWidget& host, const QRectF& bounds) {
+  return toScreen(host, QRectF(host.mapToGlobal(bounds.topLeft()), bounds.size()));
+}
+
+// A widget's own interface, its place given in the screen's pixels.
+class WidgetAccessible : public QAccessibleWidget {
+ public:
+  using QAccessibleWidget::QAccessibleWidget;
+  QRect rect() const override {
+    return widget()->isVisible() ? onScreen(*widget(), widget()->rect()) : QRect();
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const QPoint at = fromScreen(*widget(), x, y);
+    return QAccessibleWidget::childAt(at.x(), at.y());
+  }
+};
 
 Listener listener = nullptr;
 
@@ -133,7 +172,8 @@ class GraphicAccessible final : public QAccessibleInterface, public PlainText {
     return box.isEmpty() ? QRect() : onScreen(graphic_->canvas(), box);
   }
   int offsetAtPoint(const QPoint& point) const override {
-    const QPointF local = graphic_->canvas().mapFromGlobal(QPointF(point));
+    const Canvas& canvas = graphic_->canvas();
+    const QPointF local = canvas.mapFromGlobal(fromScreen(canvas, point.x(), point.y()));
     for (int i = 0; i < characterCount(); ++i) {
       if (graphic_->characterBounds(i).contains(local)) return i;
     }
@@ -244,7 +284,7 @@ class GridAccessible final : public QAccessibleInterface {
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return grid_.canvas().window()->windowHandle(); }
   QAccessibleInterface* childAt(int x, int y) const override {
-    const QPointF local = grid_.canvas().mapFromGlobal(QPointF(x, y));
+    const QPointF local = grid_.canvas().mapFromGlobal(fromScreen(grid_.canvas(), x, y));
     return cell(grid_.cellAt(local));
   }
   QAccessibleInterface* parent() const override {
@@ -400,7 +440,7 @@ class StatusAccessible final : public QAccessibleInterface {
     return t == QAccessible::Name && bar_ ? bar_->said_ : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override { return QRect(canvas_.mapToGlobal(QPoint(0, 0)), QSize()); }
+  QRect rect() const override { return onScreen(canvas_, QRectF()); }
   QAccessible::Role role() const override {
     return bar_ ? QAccessible::Notification : QAccessible::StatusBar;
   }
@@ -460,9 +500,9 @@ StatusAccessible* statusOf(Canvas& canvas) {
 
 // A form's drawing surface: its named windowless controls, then its windowed controls,
 // then its status.
-class CanvasAccessible final : public QAccessibleWidget {
+class CanvasAccessible final : public WidgetAccessible {
  public:
-  explicit CanvasAccessible(Canvas* canvas) : QAccessibleWidget(canvas, QAccessible::Client) {}
+  explicit CanvasAccessible(Canvas* canvas) : WidgetAccessible(canvas, QAccessible::Client) {}
   Canvas& canvas() const { return *static_cast<Canvas*>(widget()); }
 
   std::vector<Graphic*> named() const {
@@ -499,8 +539,8 @@ class CanvasAccessible final : public QAccessibleWidget {
     return widgetIndex < 0 ? -1 : widgetIndex + n;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
-    if (QAccessibleInterface* windowed = QAccessibleWidget::childAt(x, y)) return windowed;
-    const QPointF local = canvas().mapFromGlobal(QPointF(x, y));
+    if (QAccessibleInterface* windowed = WidgetAccessible::childAt(x, y)) return windowed;
+    const QPointF local = canvas().mapFromGlobal(fromScreen(canvas(), x, y));
     const std::vector<Graphic*> graphics = named();
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
       if ((*it)->visible() && (*it)->bounds().contains(local)) return interfaceOf(**it);
@@ -520,9 +560,9 @@ class CanvasAccessible final : public QAccessibleWidget {
 // A line list: a list of its lines, the current one focused while the widget has the focus.
 // The lines are asked of the widget each time: while the widget is being destroyed it is no
 // longer a line list and has none.
-class ListAccessible final : public QAccessibleWidget {
+class ListAccessible final : public WidgetAccessible {
  public:
-  explicit ListAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::List) {}
+  explicit ListAccessible(QWidget* widget) : WidgetAccessible(widget, QAccessible::List) {}
   ~ListAccessible() override {
     for (const QAccessible::Id id : items_) {
       if (id) QAccessible::deleteAccessibleInterface(id);
@@ -543,7 +583,7 @@ class ListAccessible final : public QAccessibleWidget {
     return -1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
-    const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
+    const QPoint local = widget()->mapFromGlobal(fromScreen(*widget(), x, y));
     for (int i = 0; i < count(); ++i) {
       if (lines()->lineBounds(i).contains(local)) return line(i);
     }
@@ -576,8 +616,7 @@ class LineAccessible final : public QAccessibleInterface {
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     if (!isValid()) return {};
-    const QRect box = list_.lines()->lineBounds(index_);
-    return QRect(list_.host()->mapToGlobal(box.topLeft()), box.size());
+    return onScreen(*list_.host(), list_.lines()->lineBounds(index_));
   }
   QAccessible::Role role() const override { return QAccessible::ListItem; }
   QAccessible::State state() const override {
@@ -620,8 +659,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
   // A form's window is a plain widget, which Qt would report as a filler.
   const QVariant role = object->property(kWindowRole);
   if (className == QLatin1String("QWidget") && role.isValid())
-    return new QAccessibleWidget(static_cast<QWidget*>(object),
-                                 static_cast<QAccessible::Role>(role.toInt()));
+    return new WidgetAccessible(static_cast<QWidget*>(object),
+                                static_cast<QAccessible::Role>(role.toInt()));
   return nullptr;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/canvas.h"
 #include "platform/colour.h"
 #include "platform/dialogkeys.h"
+#include "platform/screenfit.h"
 #include "platform/twips.h"
 #include "platform/windowstate.h"
 
@@ -110,6 +111,7 @@ void Form::load() {
   const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
   window_->move(static_cast<int>(px(s.left)),
                 std::max(0, static_cast<int>(px(s.top)) - menuHeight));
+  fitOnScreen(*window_);
   keepNormal(*window_);
   loading_ = false;
   desktop_.dispatch([this] { Form_Load(); });

@@ -14,6 +14,7 @@
 #include "common/translate.h"
 #include "platform/accessible.h"
 #include "platform/colour.h"
+#include "platform/screenfit.h"
 #include "platform/twips.h"
 
 namespace platform {
@@ -95,6 +96,7 @@ void HelpViewer::open(const std::string& path) {
   browser_->setTextInteractionFlags(accessibility::active()
                                         ? Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard
                                         : Qt::TextBrowserInteraction);
+  fitOnScreen(*browser_);
   browser_->show();
   browser_->raise();
   browser_->activateWindow();

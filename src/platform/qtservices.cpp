@@ -26,12 +26,12 @@ namespace platform {
 
 namespace {
 
-// Where no compositor draws the title bar (weston, or GNOME on Wayland), Qt draws its own: the
-// title centred over the whole width and cut short of the three buttons on the right, so that a
-// box as narrow as its text showed "lume" of its title. There the box is made wide enough for
-// its title to show whole between the buttons.
+// A title bar centres the title between an icon and up to three buttons and cuts it short of
+// them, so that a box as narrow as its text showed "lume" of its title under Qt's own bar on
+// Wayland and "lu…ill" under a window manager's on X11. The box is made wide enough for its
+// title to show whole there: the title in the application's font or in a title bar's usual one
+// (14 pixels), whichever is wider, with room for the buttons on each side.
 int widthForTitle(const QString& title) {
-  if (!onWayland()) return 0;
   QFont font = QApplication::font();
   const int ownFont = QFontMetrics(font).horizontalAdvance(title);
   font.setPixelSize(14);

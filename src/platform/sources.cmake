@@ -23,4 +23,6 @@ list(APPEND VELLUMORA_UI_SOURCES
   src/platform/sessionbus.cpp
   src/platform/windowstate.cpp
   src/platform/qttranslation.cpp
+  src/platform/boxlifetime.cpp
+  src/platform/screenfit.cpp
 )

@@ -134,23 +134,62 @@ class SortedListView final : public QListView {
 };
 
 // An option button whose caption, drawn straight on its form's background, keeps the contrast
-// the light theme gives it there (see colourOn).
+// the light theme gives it there (see colourOn). Styles draw the caption in different roles of
+// the palette, so every role a caption may take gets that colour.
+//
+// A style whose mark or spacing is wider than the one the layout was made for would cut the
+// caption short ("Font Colo"): the button then reaches as far right as the style asks for it,
+// within its form. Two columns short take no more than the soft edge of the last letter, as the
+// layout has always shown it, and are left so.
 class RadioButton final : public QRadioButton {
  public:
   RadioButton(Form& form, QWidget* parent) : QRadioButton(parent), form_(form) {}
 
+  // The width the layout gives the button.
+  void setPlacedWidth(int width) {
+    placedWidth_ = width;
+    fitCaption();
+  }
+
+  void fitCaption() {
+    constexpr int kSoftEdge = 2;
+    const int wide = captionEnd() > placedWidth_ + kSoftEdge
+                         ? std::min(sizeHint().width(), parentWidget()->width() - x())
+                         : placedWidth_;
+    if (wide != width()) resize(std::max(wide, placedWidth_), height());
+  }
+
  protected:
+  void changeEvent(QEvent* event) override {
+    QRadioButton::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) fitCaption();
+  }
+
   void paintEvent(QPaintEvent*) override {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
     const std::int32_t back[] = {form_.backColour()};
-    option.palette.setColor(QPalette::WindowText, colourOn(kWindowText, back));
+    const QColor caption = colourOn(kWindowText, back);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      option.palette.setColor(role, caption);
     painter.drawControl(QStyle::CE_RadioButton, option);
   }
 
  private:
+  // Where the style ends the caption's ink, from the button's left edge.
+  int captionEnd() {
+    ensurePolished();
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect.setWidth(QWIDGETSIZE_MAX);
+    const QRect contents = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    return contents.left() + QFontMetrics(font()).boundingRect(text()).right() + 1;
+  }
+
   Form& form_;
+  int placedWidth_ = 0;
 };
 
 // A push button that shows the focus whenever it has it, by a dotted ring inside its edge in its
@@ -623,8 +662,14 @@ OptionButton::OptionButton(Form& form)
   });
 }
 
+void OptionButton::move(int left, int top, int width, int height) {
+  Windowed::move(left, top, width, height);
+  static_cast<RadioButton*>(radio_)->setPlacedWidth(radio_->width());
+}
+
 void OptionButton::setCaption(const std::string& caption) {
   radio_->setText(QString::fromStdString(caption));
+  static_cast<RadioButton*>(radio_)->fitCaption();
 }
 bool OptionButton::value() const {
   return radio_->isChecked();

@@ -172,6 +172,9 @@ class PictureBox final : public Windowed {
 class OptionButton final : public Windowed {
  public:
   explicit OptionButton(Form& form);
+  // Placed as Windowed::move places it, but made wider where the style needs more room for the
+  // caption.
+  void move(int left, int top, int width, int height);
   void setCaption(const std::string& caption);
   bool value() const;
   void setValue(bool value);

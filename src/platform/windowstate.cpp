@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/boxlifetime.h"
+
 namespace platform {
 
 namespace {
@@ -82,6 +84,7 @@ int answerOf(QDialog& dialog) {
     answered = true;
     loop.quit();
   });
+  endWhenGone(dialog);
   dialog.show();
   keepNormal(dialog);
   if (!answered) loop.exec(QEventLoop::DialogExec);

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <functional>
@@ -47,10 +49,60 @@ double inkContrast(const QImage& with, const QImage& without, const QRect& box) 
   return best;
 }
 
+// The columns from the first to the last drawn differently in `box`: how wide the text is drawn.
+int inkWidth(const QImage& with, const QImage& without, const QRect& box) {
+  int left = box.right() + 1, right = box.left() - 1;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int x = box.left(); x <= box.right(); ++x) {
+      if (with.pixel(x, y) == without.pixel(x, y)) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  return right - left + 1;
+}
+
 class DarkTheme : public play::PlayTest {
  protected:
-  DarkTheme() : light_(QApplication::palette()) { useValues(play::manyDeals(4)); }
-  ~DarkTheme() override { QApplication::setPalette(light_); }
+  DarkTheme() : light_(QApplication::palette()), style_(QApplication::style()->name()) {
+    useValues(play::manyDeals(4));
+  }
+  ~DarkTheme() override {
+    program.reset();
+    QApplication::setStyle(style_);
+    QApplication::setPalette(light_);
+  }
+
+  // The Colors dialog's option captions on the dialog's own grey, drawn in the style and palette
+  // in force: each one whole, and readable at a contrast of at least 4.5 (WCAG's for text).
+  void expectTheOptionsWholeAndReadable() {
+    program->start();
+    FormFont& dialog = program->formfont;
+    dialog.show();
+    dialog->Command1.widget()->setFocus();  // no focus mark round a caption
+    const std::vector<std::pair<platform::OptionButton*, QString>> options{
+        {&dialog->Option1, "Font Color"},
+        {&dialog->Option2, "Back Color"},
+        {&dialog->Option3, "Set Default"}};
+    const auto showText = [&](bool shown) {
+      for (const auto& [option, caption] : options)
+        option->setCaption(shown ? caption.toStdString() : "");
+    };
+    showText(false);
+    const QImage without = drawn(dialog);
+    showText(true);
+    const QImage with = drawn(dialog);
+    // Up to the buttons, which the captions must not reach.
+    const int buttons = dialog->Command3.widget()->x();
+    for (const auto& [option, caption] : options) {
+      const QWidget* widget = option->widget();
+      const QRect row(widget->x(), widget->y(), buttons - widget->x(), widget->height());
+      EXPECT_GE(inkContrast(with, without, row), 4.5) << caption.toStdString();
+      const int textWidth = QFontMetrics(widget->font()).boundingRect(caption).width();
+      EXPECT_GE(inkWidth(with, without, row), textWidth - 2) << caption.toStdString() << " is cut";
+    }
+    dialog.hide();
+  }
 
   // Each text's contrast under the light theme and under the dark one, drawn as `show` and
   // `hide` show and hide the texts.
@@ -75,6 +127,7 @@ class DarkTheme : public play::PlayTest {
 
  private:
   QPalette light_;
+  QString style_;
 };
 
 TEST_F(DarkTheme, TheLettersKeepTheirContrastOverTheBackgroundAndEveryShape) {
@@ -106,6 +159,21 @@ TEST_F(DarkTheme, TheTipLineAndTheColoursDialogsCaptionsKeepTheirContrast) {
     dialog->Option3.setCaption(shown ? "Set Default" : "");
   });
   dialog.hide();
+}
+
+TEST_F(DarkTheme, TheColoursDialogsOptionsAreWholeAndReadableInADarkPalette) {
+  QApplication::setPalette(darkPalette());
+  expectTheOptionsWholeAndReadable();
+}
+
+// Debian's adwaita-qt6: a dark palette of its own, and a wider mark that cut the captions to
+// "Font Colo" and "Back Colo".
+TEST_F(DarkTheme, TheColoursDialogsOptionsAreWholeAndReadableUnderAdwaitaDark) {
+  if (!QStyleFactory::keys().contains(QStringLiteral("Adwaita-Dark"), Qt::CaseInsensitive))
+    GTEST_SKIP() << "adwaita-qt6 is not installed";
+  QApplication::setStyle(QStringLiteral("Adwaita-Dark"));
+  ASSERT_LT(QApplication::palette().color(QPalette::Window).lightness(), 128);
+  expectTheOptionsWholeAndReadable();
 }
 
 TEST_F(DarkTheme, TextOnTheThemesOwnColoursKeepsTheThemesColours) {
