@@ -14,6 +14,7 @@
 #include "platform/accessible.h"
 #include "platform/colour.h"
 #include "platform/twips.h"
+#include "platform/windowstate.h"
 
 namespace platform {
 
@@ -90,9 +91,7 @@ void HelpViewer::open(const std::string& path) {
   browser_->setTextInteractionFlags(accessibility::active()
                                         ? Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard
                                         : Qt::TextBrowserInteraction);
-  browser_->show();
-  browser_->raise();
-  browser_->activateWindow();
+  bringToFront(*browser_);
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QPointer>
+#include <QSize>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -54,15 +55,19 @@ bool onWayland() {
   return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+bool mustShowAnew(const QSize& maximum, Qt::WindowState state) {
+  if (state == Qt::WindowMinimized) return true;
+  const bool bounded = maximum.width() < QWIDGETSIZE_MAX || maximum.height() < QWIDGETSIZE_MAX;
+  return bounded && (state == Qt::WindowMaximized || state == Qt::WindowFullScreen);
+}
+
 void keepNormal(QWidget& window) {
   if (!onWayland()) return;
   window.winId();
   QWindow* handle = window.windowHandle();
   if (!handle) return;
   const auto changed = [&window, handle](Qt::WindowState state) {
-    const bool fixedSize = window.minimumSize() == window.maximumSize();
-    const bool resized = state == Qt::WindowMaximized || state == Qt::WindowFullScreen;
-    if (state != Qt::WindowMinimized && !(fixedSize && resized)) return;
+    if (!mustShowAnew(window.maximumSize(), state)) return;
     // The new window must not ask for the state again. Qt has only asked the compositor for it
     // so far; the answer comes to the old window, which is gone by the time it is read.
     handle->setWindowStates(Qt::WindowNoState);
@@ -71,6 +76,25 @@ void keepNormal(QWidget& window) {
     QTimer::singleShot(0, &window, [&window] { showAnew(window); });
   };
   QObject::connect(handle, &QWindow::windowStateChanged, &window, changed);
+}
+
+void bringToFront(QWidget& window) {
+  if (!window.isVisible()) {
+    window.show();
+  } else if (onWayland()) {
+    QWindow* handle = window.windowHandle();
+    // Minimised by Qt's title bar, the window says so; minimised by the compositor, or covered,
+    // it has lost the keyboard. Either way only a new window comes to the front.
+    const bool minimised = handle && handle->windowStates().testFlag(Qt::WindowMinimized);
+    if (window.isActiveWindow() && !minimised) return;
+    if (minimised) handle->setWindowStates(handle->windowStates() & ~Qt::WindowMinimized);
+    showAnew(window);
+    return;
+  } else if (window.isMinimized()) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  }
+  window.raise();
+  window.activateWindow();
 }
 
 int answerOf(QDialog& dialog) {
