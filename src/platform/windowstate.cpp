@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QLayout>
 #include <QPointer>
 #include <QSize>
 #include <QTimer>
@@ -107,6 +108,13 @@ int answerOf(QDialog& dialog) {
     loop.quit();
   });
   dialog.show();
+  // A box keeps the size it is laid out at, so that no window system offers to resize or
+  // maximise it (an input box is otherwise free in width). Its layout would set its limits
+  // again each time it lays it out.
+  if (dialog.minimumSize() != dialog.maximumSize()) {
+    if (QLayout* layout = dialog.layout()) layout->setSizeConstraint(QLayout::SetNoConstraint);
+    dialog.setFixedSize(dialog.size());
+  }
   keepNormal(dialog);
   if (!answered) loop.exec(QEventLoop::DialogExec);
   return dialog.result();

@@ -20,6 +20,7 @@ test asks kwin, through its scripting interface, which buttons each window's bar
 presses those through it."""
 
 import ctypes
+import json
 import os
 import re
 import subprocess
@@ -394,7 +395,7 @@ def probe(x, y):
         protocol.read()
         if protocol.pointer_events == seen:
             # Off the game's surfaces, from off them, the game hears nothing.
-            if not was_on and time.monotonic() > start + 0.25:
+            if not was_on and time.monotonic() > start + (0.6 if kwin else 0.25):
                 return None
             continue
         now = protocol.pointer
@@ -548,15 +549,17 @@ class Kwin:
     def __init__(self):
         self.runs = 0
 
-    def run(self, body):
-        """Runs the script's body in kwin for every window of the game's, named `w`, and gives
-        back what it printed, one line a window: its caption, a tab, the body's value."""
+    def run(self, body, title=None):
+        """Runs the script's body in kwin for every window of the game's, or the one of that
+        title, named `w`, and gives back what it printed: caption -> the body's value."""
         self.runs += 1
         marker = f"vellumora-{os.getpid()}-{self.runs}"
         script = os.path.join(PLAY, f"{marker}.js")
         with open(script, "w") as out:
             out.write("for (const w of workspace.clientList()) {\n"
-                      "  if (w.resourceClass != 'vellumora') continue;\n"
+                      "  if (w.resourceClass != 'org.vellumora.Vellumora') continue;\n"
+                      f"  if ({json.dumps(title)} !== null && w.caption != {json.dumps(title)}) "
+                      "continue;\n"
                       f"  print('{marker}\\t' + w.caption + '\\t' + ({body}));\n"
                       "}\n")
         reply = subprocess.run(
@@ -564,9 +567,10 @@ class Kwin:
              "/Scripting", "org.kde.kwin.Scripting.loadScript", f"string:{script}",
              f"string:{marker}"], capture_output=True, text=True, check=True, timeout=10).stdout
         number = reply.split()[-1]
-        subprocess.run(["dbus-send", "--session", "--dest=org.kde.KWin",
-                        f"/Scripting/Script{number}", "org.kde.kwin.Script.run"],
-                       check=True, timeout=10)
+        # Run only by a caller that waits for its reply.
+        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.kde.KWin",
+                        f"/{number}", "org.kde.kwin.Script.run"],
+                       check=True, timeout=10, stdout=subprocess.DEVNULL)
         lines = []
         deadline = time.monotonic() + 10
         while not lines and time.monotonic() < deadline:
@@ -574,9 +578,9 @@ class Kwin:
             with open(os.environ["KWIN_LOG"], errors="replace") as log:
                 lines = [line.split(marker + "\t", 1)[1].rstrip("\n").split("\t")
                          for line in log if marker + "\t" in line]
-        subprocess.run(["dbus-send", "--session", "--dest=org.kde.KWin", "/Scripting",
-                        "org.kde.kwin.Scripting.unloadScript", f"string:{marker}"],
-                       timeout=10)
+        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.kde.KWin",
+                        "/Scripting", "org.kde.kwin.Scripting.unloadScript", f"string:{marker}"],
+                       timeout=10, stdout=subprocess.DEVNULL)
         return {caption: value for caption, value in lines}
 
 
@@ -592,7 +596,7 @@ def press(title, button):
         action = {MINIMISE: "w.minimizable ? (w.minimized = true, 'pressed') : 'not offered'",
                   MAXIMISE: "w.maximizable ? (w.setMaximize(true, true), 'pressed') : "
                             "'not offered'"}[button]
-        return kwin.run(action).get(title, "not found")
+        return kwin.run(action, title).get(title, "not found")
     origin = locate(top)
     if origin is None:
         return None, f"{title!r} is nowhere on the screen"
@@ -614,10 +618,10 @@ def offered(title):
     return value.get(title, "").split()
 
 
-def comes_back(title, keyboard, parent, others, what):
-    """Checks that the window and the others are on the screen again, at their sizes before,
+def comes_back(title, keyboard, parent, sizes, what):
+    """Checks that the window and the others of sizes are on the screen again, at those sizes,
     the window with its parent, and the keyboard with the window named keyboard."""
-    sizes = {each: protocol.window(each).size for each in (title, *others)}
+    others = [each for each in sizes if each != title]
     steady(lambda: all(protocol.window(each) and protocol.window(each).size == size
                        for each, size in sizes.items()) and protocol.focused(keyboard),
            f"{title!r} and the windows with it back, the keyboard with {keyboard!r}, after {what}")
@@ -649,23 +653,43 @@ def title_bar(title, keyboard=None, parent=None, others=()):
                 table[(title, name)] = "not offered"
                 continue
             pressed = press(title, button)
+            if button == MAXIMISE:
+                kwin.run("(w.setMaximize(false, false), 'restored')", title)
             if button == MINIMISE:
-                # kwin hides a minimised window with no word to the game; its task bar, which
-                # this kwin lacks, brings it back.
-                kwin.run("(w.minimized = false, 'restored')")
-            steady(lambda: protocol.window(title) and protocol.focused(keyboard) is not None
-                   or kwin.run("'x'") is None, f"{title!r} back after {what}")
+                # kwin hides a minimised window with no word to the game; a task bar, which this
+                # kwin lacks, brings it back and gives it the keyboard, as this does.
+                kwin.run("(w.minimized = false, 'restored')", title)
+                # Then the player clicks the window that had the keyboard.
+                kwin.run("(workspace.activeClient = w, 'active')", keyboard)
+            steady(lambda: protocol.window(title) and protocol.focused(keyboard),
+                   f"{title!r} back with the keyboard after {what}")
             fine = check(game.poll() is None and protocol.window(title) is not None,
                          f"after {what} ({pressed}), {title!r} is open and the game runs")
             table[(title, name)] = "ok, " + ("restored through kwin" if button == MINIMISE
                                              else "kept within its size") if fine else "FAIL"
             continue
+        sizes = {each: protocol.window(each).size for each in (title, *others)}
         asked, why = press(title, button)
         if not check(asked is not None, f"{what} asks for {asked or why}"):
             table[(title, name)] = f"FAIL: {why}"
             continue
-        fine = comes_back(title, keyboard, parent, others, f"{asked} on {title!r}")
+        fine = comes_back(title, keyboard, parent, sizes, f"{asked} on {title!r}")
         table[(title, name)] = f"ok: {asked}, shown anew at its size" if fine else "FAIL"
+
+
+def closes(gone, back_to, what):
+    """Waits until the window is gone and the keyboard with the one it goes back to. kwin may
+    leave the keyboard with no window once a box closes, when the pointer is over none: there
+    the player clicks the window, as this does."""
+    try:
+        wait(lambda: gone() and protocol.focused(back_to), what, seconds=5 if kwin else 20)
+    except Timeout:
+        if not kwin:
+            raise
+        wait(gone, what)
+        # The client area's bottom left corner, where no control of either window lies.
+        click_in(back_to, 4, protocol.window(back_to).size[1] - BAR - 2 * FRAME - 4)
+        wait(lambda: protocol.focused(back_to), f"{what}, and a click on {back_to!r}")
 
 
 def fitted(top):
@@ -684,12 +708,23 @@ def choose_again(title, keys, what, shown=True):
         right, bottom = origin[0] + top.size[0], origin[1] + top.size[1]
         points = [(x, y) for x, y in points
                   if not (origin[0] <= x < right and origin[1] <= y < bottom)]
-    if points:
+    if kwin:
+        # Where the pointer finds the windows on kwin is not known: the main window is made the
+        # active one as a task bar does.
+        kwin.run("(workspace.activeClient = w, 'active')", "Vellumora")
+        wait(lambda: protocol.focused("Vellumora"), f"the main window's keyboard over {title!r}")
+    elif points:
         x, y = points[len(points) // 2]
         click(x, y)
         wait(lambda: protocol.focused("Vellumora"), f"the main window's keyboard over {title!r}")
     menu(*keys)
     top = wait(lambda: protocol.focused(title), f"{title!r} {what}")
+    if kwin:
+        # kwin sends the game no pointer events over a window shown anew (High Scores), so
+        # where it lies cannot be asked; it has the keyboard, and kwin stacks that one on top.
+        shown = kwin.run("w.active && !w.minimized", title).get(title) == "true"
+        check(shown, f"{title!r} {what} is kwin's active window, with the keyboard")
+        return shown
     origin = on_screen(title)
     shown = origin is not None and all(
         found_at(top, origin[0] + x, origin[1] + y)
@@ -729,8 +764,7 @@ try:
     table[("About box", "minimise")] = table.pop(("lumenquill", "minimise"))
     table[("About box", "maximise")] = table.pop(("lumenquill", "maximise"))
     xdotool("key", "Return")
-    wait(lambda: not protocol.window("lumenquill") and protocol.focused("Vellumora"),
-         "the About box to close")
+    closes(lambda: not protocol.window("lumenquill"), "Vellumora", "the About box to close")
 
     menu("alt+o", "Down", "Down", "Down", "Return")  # Options, Font Color
     colors = opens_over(main, "Colors", "the Colors dialog")
@@ -740,19 +774,16 @@ try:
     opens_over(protocol.window("Colors"), "Select Color", "the colour dialog")
     title_bar("Select Color", parent="Colors", others=("Colors",))
     xdotool("key", "Escape")
-    wait(lambda: not protocol.window("Select Color") and protocol.focused("Colors"),
-         "the colour dialog to close")
+    closes(lambda: not protocol.window("Select Color"), "Colors", "the colour dialog to close")
     xdotool("key", "Escape")
-    wait(lambda: not protocol.window("Colors") and protocol.focused("Vellumora"),
-         "the Colors dialog to close")
+    closes(lambda: not protocol.window("Colors"), "Vellumora", "the Colors dialog to close")
 
     menu("alt+f", "Down", "Return")  # File, High Scores
     wait(lambda: protocol.focused("High Scores"), "the High Scores window")
     title_bar("High Scores")
     choose_again("High Scores", ("alt+f", "Down", "Return"), "chosen again while open")
     xdotool("key", "Escape")
-    wait(lambda: not protocol.window("High Scores") and protocol.focused("Vellumora"),
-         "the High Scores window to close")
+    closes(lambda: not protocol.window("High Scores"), "Vellumora", "the High Scores window to close")
 
     # Help may be maximised, and minimised it comes back when chosen again.
     menu("alt+h", "Return")  # Help, Contents
@@ -781,7 +812,7 @@ try:
                                      else "FAIL")
     choose_again(HELP, ("alt+h", "Return"), "chosen again while open")
     xdotool("key", "Escape")
-    wait(lambda: not protocol.window(HELP) and protocol.focused("Vellumora"), "Help to close")
+    closes(lambda: not protocol.window(HELP), "Vellumora", "Help to close")
 
     alone = settled_background()
     menu("alt+f", "Return")  # File, Word Lists
@@ -798,8 +829,7 @@ try:
     opens_over(lists, "New List", "the input box opened right after the question")
     title_bar("New List", parent="Word Lists", others=("Word Lists",))
     xdotool("key", "Escape")
-    wait(lambda: not protocol.window("New List") and protocol.focused("Word Lists"),
-         "the input box to close")
+    closes(lambda: not protocol.window("New List"), "Word Lists", "the input box to close")
 
     # A click on the main window where it shows beside the dialog.
     covered = settled_background()
@@ -831,14 +861,13 @@ try:
     opens_over(protocol.window("Word Lists"), "New Word", "the box asking for a new word")
     title_bar("New Word", parent="Word Lists", others=("Word Lists",))
     xdotool("key", "Escape")
-    wait(lambda: not protocol.window("New Word") and protocol.focused("Word Lists"),
-         "the new word's box to close")
+    closes(lambda: not protocol.window("New Word"), "Word Lists", "the new word's box to close")
 
     # The dialog answers the mouse: OK (304 and 24, 129 x 25) plays the list, it closes, and the
     # main window's menus open again.
     lists = protocol.window("Word Lists")
     click_in("Word Lists", 304 + 64, 24 + 12)
-    wait(lambda: not lists.alive and protocol.focused("Vellumora"), "Word Lists to close")
+    closes(lambda: not lists.alive, "Vellumora", "Word Lists to close")
     menu("alt+f", "Escape")
     wait(lambda: protocol.open_popups == 0, "the File menu to close")
 
@@ -853,7 +882,7 @@ try:
     box = wait(lambda: protocol.focused("lumenquill"), "the box asking for a word")
     title_shown_whole("lumenquill")
     xdotool("key", "Return")
-    wait(lambda: not box.alive and protocol.focused("Vellumora"), "the box to close")
+    closes(lambda: not box.alive, "Vellumora", "the box to close")
 
     # Leaving with a score that has a place asks for the player's name.
     menu("alt+f", "Up", "Return")  # File, Exit

@@ -90,10 +90,10 @@ EOF
       cp "$kwin" "$work/kwin_wayland"
       kwin=$work/kwin_wayland
     fi
-    mkdir "$work/home"
+    mkdir "$work/kwin-home"
     # What its scripts print goes to its log, where dialogs.py reads it.
     export KWIN_LOG=$work/compositor.err
-    HOME=$work/home QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="kwin_scripting=true" \
+    HOME=$work/kwin-home QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="kwin_scripting=true" \
       "$kwin" --x11-display "$DISPLAY" --width 700 --height 560 --socket $socket \
       >"$work/compositor.log" 2>"$work/compositor.err" &
     ;;
