@@ -665,8 +665,10 @@ def title_bar(title, keyboard=None, parent=None, others=()):
                    f"{title!r} back with the keyboard after {what}")
             fine = check(game.poll() is None and protocol.window(title) is not None,
                          f"after {what} ({pressed}), {title!r} is open and the game runs")
-            table[(title, name)] = "ok, " + ("restored through kwin" if button == MINIMISE
-                                             else "kept within its size") if fine else "FAIL"
+            table[(title, name)] = ("offered: " + ("minimised by kwin, restored as a task bar "
+                                                   "does" if button == MINIMISE else
+                                                   "maximised by kwin, restored")
+                                    if fine else "FAIL")
             continue
         sizes = {each: protocol.window(each).size for each in (title, *others)}
         asked, why = press(title, button)
@@ -678,18 +680,8 @@ def title_bar(title, keyboard=None, parent=None, others=()):
 
 
 def closes(gone, back_to, what):
-    """Waits until the window is gone and the keyboard with the one it goes back to. kwin may
-    leave the keyboard with no window once a box closes, when the pointer is over none: there
-    the player clicks the window, as this does."""
-    try:
-        wait(lambda: gone() and protocol.focused(back_to), what, seconds=5 if kwin else 20)
-    except Timeout:
-        if not kwin:
-            raise
-        wait(gone, what)
-        # The client area's bottom left corner, where no control of either window lies.
-        click_in(back_to, 4, protocol.window(back_to).size[1] - BAR - 2 * FRAME - 4)
-        wait(lambda: protocol.focused(back_to), f"{what}, and a click on {back_to!r}")
+    """Waits until the window is gone and the keyboard with the one it goes back to."""
+    wait(lambda: gone() and protocol.focused(back_to), what)
 
 
 def fitted(top):
