@@ -82,6 +82,9 @@ void keepNormal(QWidget& window) {
 void bringToFront(QWidget& window) {
   if (!window.isVisible()) {
     window.show();
+    // A compositor gives a new window the keyboard; asked for it as well, mutter may find the
+    // request's input event outdated by then and refuse it, and the window opens without.
+    if (onWayland()) return;
   } else if (onWayland()) {
     QWindow* handle = window.windowHandle();
     // Minimised by Qt's title bar, the window says so; minimised by the compositor, or covered,
