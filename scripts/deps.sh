@@ -30,8 +30,9 @@ packages=(
   qt6-svg-dev desktop-file-utils appstream lintian file
   # The screen-reader test: the game on Xvfb, read and played through AT-SPI.
   xvfb dbus-daemon dbus-x11 at-spi2-core python3-pyatspi xdotool
-  # The Wayland test: the game on Qt's Wayland plugin under weston, itself run inside Xvfb.
-  weston qt6-wayland
+  # The Wayland test: the game on Qt's Wayland plugin under weston and GNOME's mutter, each run
+  # inside Xvfb. KDE's kwin-wayland, which brings some 700 packages, is tried where installed.
+  weston mutter qt6-wayland
   # The game played by ear: the Orca screen reader, speech-dispatcher, a window manager,
   # espeak-ng to time what was said, and pgrep to find an Orca already running.
   orca speech-dispatcher espeak-ng openbox procps
@@ -64,7 +65,7 @@ if ! command -v apt-get >/dev/null 2>&1; then
     "  - GoogleTest with GoogleMock, and Google Benchmark" \
     "  - the fonts Liberation Sans (or Arimo) and DejaVu" \
     "  - for the tests: desktop-file-utils, AppStream (appstreamcli), lintian, dpkg-dev, file," \
-    "    Xvfb, xdotool, weston and Qt's Wayland plugin," \
+    "    Xvfb, xdotool, weston, mutter and Qt's Wayland plugin," \
     "    and the PulseAudio server with its tools (pulseaudio, pactl, parec, pacat)" \
     "then run this again with VELLUMORA_SKIP_DEPS=1 set."
   exit 1

@@ -145,8 +145,7 @@ void Form::show() {
   load();
   if (!loaded_) return;
   if (visible()) {
-    window_->raise();
-    window_->activateWindow();
+    bringToFront(*window_);
     desktop_.userActivated(*this);
     return;
   }

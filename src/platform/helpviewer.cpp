@@ -16,6 +16,7 @@
 #include "platform/colour.h"
 #include "platform/screenfit.h"
 #include "platform/twips.h"
+#include "platform/windowstate.h"
 
 namespace platform {
 
@@ -97,9 +98,7 @@ void HelpViewer::open(const std::string& path) {
                                         ? Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard
                                         : Qt::TextBrowserInteraction);
   fitOnScreen(*browser_);
-  browser_->show();
-  browser_->raise();
-  browser_->activateWindow();
+  bringToFront(*browser_);
 }
 
 }  // namespace platform

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QLayout>
 #include <QPointer>
+#include <QSize>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -56,15 +58,19 @@ bool onWayland() {
   return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+bool mustShowAnew(const QSize& maximum, Qt::WindowState state) {
+  if (state == Qt::WindowMinimized) return true;
+  const bool bounded = maximum.width() < QWIDGETSIZE_MAX || maximum.height() < QWIDGETSIZE_MAX;
+  return bounded && (state == Qt::WindowMaximized || state == Qt::WindowFullScreen);
+}
+
 void keepNormal(QWidget& window) {
   if (!onWayland()) return;
   window.winId();
   QWindow* handle = window.windowHandle();
   if (!handle) return;
   const auto changed = [&window, handle](Qt::WindowState state) {
-    const bool fixedSize = window.minimumSize() == window.maximumSize();
-    const bool resized = state == Qt::WindowMaximized || state == Qt::WindowFullScreen;
-    if (state != Qt::WindowMinimized && !(fixedSize && resized)) return;
+    if (!mustShowAnew(window.maximumSize(), state)) return;
     // The new window must not ask for the state again. Qt has only asked the compositor for it
     // so far; the answer comes to the old window, which is gone by the time it is read.
     handle->setWindowStates(Qt::WindowNoState);
@@ -73,6 +79,28 @@ void keepNormal(QWidget& window) {
     QTimer::singleShot(0, &window, [&window] { showAnew(window); });
   };
   QObject::connect(handle, &QWindow::windowStateChanged, &window, changed);
+}
+
+void bringToFront(QWidget& window) {
+  if (!window.isVisible()) {
+    window.show();
+    // A compositor gives a new window the keyboard; asked for it as well, mutter may find the
+    // request's input event outdated by then and refuse it, and the window opens without.
+    if (onWayland()) return;
+  } else if (onWayland()) {
+    QWindow* handle = window.windowHandle();
+    // Minimised by Qt's title bar, the window says so; minimised by the compositor, or covered,
+    // it has lost the keyboard. Either way only a new window comes to the front.
+    const bool minimised = handle && handle->windowStates().testFlag(Qt::WindowMinimized);
+    if (window.isActiveWindow() && !minimised) return;
+    if (minimised) handle->setWindowStates(handle->windowStates() & ~Qt::WindowMinimized);
+    showAnew(window);
+    return;
+  } else if (window.isMinimized()) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  }
+  window.raise();
+  window.activateWindow();
 }
 
 int answerOf(QDialog& dialog) {
@@ -86,6 +114,13 @@ int answerOf(QDialog& dialog) {
   });
   endWhenGone(dialog);
   dialog.show();
+  // A box keeps the size it is laid out at, so that no window system offers to resize or
+  // maximise it (an input box is otherwise free in width). Its layout would set its limits
+  // again each time it lays it out.
+  if (dialog.minimumSize() != dialog.maximumSize()) {
+    if (QLayout* layout = dialog.layout()) layout->setSizeConstraint(QLayout::SetNoConstraint);
+    dialog.setFixedSize(dialog.size());
+  }
   keepNormal(dialog);
   if (!answered) loop.exec(QEventLoop::DialogExec);
   return dialog.result();
