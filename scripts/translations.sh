@@ -33,11 +33,14 @@ make_template() {
   sed -i 's|^#: org\.vellumora|#: packaging/org.vellumora|' "$work/metainfo.pot"
   msgcat --use-first -o "$work/all.pot" "$work/code.pot" "$work/launcher.pot" "$work/desktop.pot" \
     "$work/metainfo.pot"
-  # The header's date would change the template on every run.
+  # The header's date would change the template on every run. The template's own licence lines
+  # are written here, and the REUSE tool is told they are not this script's.
+  # REUSE-IgnoreStart
   sed -e '/^"POT-Creation-Date:/d' -e 's/^# SOME DESCRIPTIVE TITLE./# The texts of Vellumora./' \
     -e 's/^# Copyright (C) YEAR THE PACKAGE.S COPYRIGHT HOLDER/# SPDX-FileCopyrightText: 2027 The Vellumora developers/' \
     -e "s/^# This file is distributed under the same license as the .* package./# SPDX-License-Identifier: GPL-3.0-or-later/" \
     -e '/^# FIRST AUTHOR/d' -e 's/charset=CHARSET/charset=UTF-8/' "$work/all.pot" >"$1"
+  # REUSE-IgnoreEnd
 }
 
 languages=$(grep -v '^#' po/LINGUAS)
