@@ -30,9 +30,9 @@ packages=(
   qt6-svg-dev desktop-file-utils appstream lintian file
   # The screen-reader test: the game on Xvfb, read and played through AT-SPI.
   xvfb dbus-daemon dbus-x11 at-spi2-core python3-pyatspi xdotool
-  # The Wayland test: the game on Qt's Wayland plugin under weston and GNOME's mutter, each run
-  # inside Xvfb. KDE's kwin-wayland, which brings some 700 packages, is tried where installed.
-  weston mutter qt6-wayland
+  # The Wayland test: the game on Qt's Wayland plugin under weston, GNOME's mutter and KDE's kwin
+  # (with breeze, which draws kwin's own title bars), each run inside Xvfb.
+  weston mutter kwin-wayland breeze qt6-wayland
   # The game played by ear: the Orca screen reader, speech-dispatcher, a window manager,
   # espeak-ng to time what was said, and pgrep to find an Orca already running.
   orca speech-dispatcher espeak-ng openbox procps
