@@ -284,7 +284,7 @@ TEST_F(PuzzlePdf, ASheetInEachLanguage) {
     const char* language;
     const char* file;
     Words words;
-    std::vector<std::string> says;  // on the pupils' page
+    std::vector<std::string> says;  // on the pupils' page, as pdftotext gives it
     std::string key;                // on the key page
   } sheets[] = {
       {"de",
@@ -292,21 +292,21 @@ TEST_F(PuzzlePdf, ASheetInEachLanguage) {
        {"Straße", "Fuß", "Bär", "Löwe", "Käfer", "Eule", "Igel", "Wal"},
        {"Tiere", "Finde die 8 Wörter.",
         "Sie verlaufen von links nach rechts, von oben nach unten oder diagonal.", "Name", "Klasse",
-        "Datum", "tiere  |  mittel  |  12 × 12  |  Startwert 3  |  Seite 1 von 1"},
+        "Datum", "tiere | mittel | 12 × 12 | Startwert 3 | Seite 1 von 1"},
        "Tiere: Lösungen"},
       {"fr",
        "animaux",
        {"éléphant", "hérisson", "cœur", "zèbre", "chat", "loup", "âne", "ours"},
        {"Animaux", "Trouve les 8 mots.",
         "Ils se lisent de gauche à droite, de haut en bas ou en diagonale.", "Nom", "Classe",
-        "Date", "animaux  |  moyen  |  12 × 12  |  graine 3  |  page 1 sur 1"},
+        "Date", "animaux | moyen | 12 × 12 | graine 3 | page 1 sur 1"},
        "Animaux : corrigé"},
       {"es",
        "animales",
        {"pingüino", "ratón", "araña", "león", "búho", "oso", "gato", "lobo"},
        {"Animales", "Encuentra las 8 palabras.",
         "Se leen de izquierda a derecha, de arriba abajo o en diagonal.", "Nombre", "Clase",
-        "Fecha", "animales  |  media  |  12 × 12  |  semilla 3  |  página 1 de 1"},
+        "Fecha", "animales | media | 12 × 12 | semilla 3 | página 1 de 1"},
        "Animales: soluciones"},
   };
   for (const auto& s : sheets) {
