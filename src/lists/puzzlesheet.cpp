@@ -111,6 +111,7 @@ std::string namesOf(const std::vector<Word>& words, const std::vector<int>& whic
     names.push_back(i18n::format(i18n::trn("%1 more", "%1 more", which.size() - shown),
                                  {std::to_string(which.size() - shown)}));
   }
+  if (names.empty()) return {};
   std::string out = names.front();
   for (std::size_t i = 1; i < names.size(); ++i) {
     out = i + 1 == names.size() ? i18n::format(i18n::tr("%1 and %2"), {out, names[i]})
@@ -183,19 +184,21 @@ std::string describe(const puzzle::Failure& failure, const std::vector<Word>& wo
   return i18n::format(pattern, {out, largestText()});
 }
 
-// Where a split left to plan() meets a word too long for any puzzle of the size: every word of
-// the list that does not fit alone, and the smallest larger size at which the whole list is
-// planned, words per puzzle as the sheet would take them there, so that the advice works.
 Plan planParts(const std::vector<Word>& words, const Options& options,
                const std::function<void(std::size_t, std::size_t)>& progress, bool advise);
 
-std::string describeUnfit(const std::vector<Word>& words, const Options& options) {
+// Where a split left to plan() meets a word too long for any puzzle of the size: every word of
+// the list that does not fit alone (`failed`, the one met, whatever a placement of it alone
+// does), and the smallest larger size at which the whole list is planned, words per puzzle as
+// the sheet would take them there, so that the advice works.
+std::string describeUnfit(const std::vector<Word>& words, const Options& options,
+                          std::size_t failed) {
   puzzle::Failure failure;
   for (std::size_t w = 0; w < words.size(); ++w) {
     rnd::Generator random(options.seed);
     const puzzle::Result alone = puzzle::place({words[w].written}, options.size, options.directions,
                                                random, false, options.casing);
-    if (!alone.puzzle) failure.words.push_back(static_cast<int>(w));
+    if (!alone.puzzle || w == failed) failure.words.push_back(static_cast<int>(w));
   }
   for (int more = 1;; ++more) {
     Options larger = options;
@@ -334,6 +337,7 @@ Plan planParts(const std::vector<Word>& words, const Options& options,
             words.begin() + static_cast<std::ptrdiff_t>(first),
             words.begin() + static_cast<std::ptrdiff_t>(first + part.count));
         out.parts.clear();
+        // Asked only whether the list can be planned, for advice: no reason is needed.
         if (!advise) {
           out.problem = "-";
           return out;
@@ -341,7 +345,7 @@ Plan planParts(const std::vector<Word>& words, const Options& options,
         const puzzle::Failure failure =
             fixed ? result.failure : hidePart(words, part, options, true).failure;
         if (!fixed && failure.why == puzzle::Failure::Why::DoesNotFit) {
-          out.problem = describeUnfit(words, options);
+          out.problem = describeUnfit(words, options, first);
           return out;
         }
         out.problem = describe(failure, partWords, options.size, !options.asked);
