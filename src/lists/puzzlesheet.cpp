@@ -228,9 +228,12 @@ std::string describeUnfit(const std::vector<Word>& words, const Options& options
     return i18n::format(i18n::tr("%1; no grid up to %2 takes the whole list"),
                         {out, largestText()});
   }
+  const std::string advice =
+      sizeOption(*failure.grow) +
+      (options.seedFromClock ? " --seed " + std::to_string(options.seed) : std::string());
   return i18n::format(takesAn(*failure.grow) ? i18n::tr("%1; an %2 grid takes the whole list (%3)")
                                              : i18n::tr("%1; a %2 grid takes the whole list (%3)"),
-                      {out, sizeText(*failure.grow), sizeOption(*failure.grow)});
+                      {out, sizeText(*failure.grow), advice});
 }
 
 std::vector<std::string> writtenOf(const std::vector<Word>& words, const Part& part) {

@@ -54,6 +54,8 @@ struct Options {
   // passes its last words on to the next puzzle; where it was, that is reported.
   bool asked = false;
   std::uint64_t seed = 0;
+  // The seed was taken from the clock: advice names it, so that following it plans the same.
+  bool seedFromClock = false;
   casing::Rules casing = {};  // how the words are written in the grid's capitals
   // Where a word does not fit and the number was not asked for: the words per puzzle the sheet
   // would take at a larger size, 0 where that size does not fit its page; none keeps the number.

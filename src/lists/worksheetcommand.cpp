@@ -285,6 +285,7 @@ int puzzleSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& 
       .directions = directions,
       .wordsPerPuzzle = puzzlesheet::defaultWordsPerPuzzle(look.size, pageHolds),
       .seed = c.seed,
+      .seedFromClock = !a.value("--seed"),
       .casing = c.casing,
       // The size advised where a word does not fit is one the sheet takes with these options.
       .wordsAt = [look](puzzle::Size size) {

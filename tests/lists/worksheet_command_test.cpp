@@ -125,7 +125,8 @@ TEST_F(WorksheetCommand, TheSizeAdvisedForWordsThatDoNotFitTakesTheWholeList) {
        "mist",  "rain",    "snow",      "wind",      "cloud",       "frost",  "storm",
        "sleet", "thunder", "lightning", "hurricane", "temperature", "weather"},
   };
-  const std::regex advice(R"(; an? (\d+) x (\d+) grid takes the whole list \(--size (\d+x\d+)\))");
+  const std::regex advice(
+      R"(; an? (\d+) x (\d+) grid takes the whole list \(--size (\d+x\d+(?: --seed \d+)?)\))");
   for (const Words& list : lists) {
     write("list.txt", textlist::writeText(list));
     for (const char* size : {"6x6", "8x8"}) {
@@ -157,6 +158,16 @@ TEST_F(WorksheetCommand, TheSizeAdvisedForWordsThatDoNotFitTakesTheWholeList) {
         less.insert(less.end(), {"--size", std::to_string(smaller)});
         EXPECT_EQ(run(less), 1) << smaller;
       }
+      // Without --seed the advice names the clock's, so that it is followed with the same.
+      env.clockSeed = 7;
+      ASSERT_EQ(run({"worksheet", path("list.txt"), "-o", path("w.pdf"), "--size", size}), 1);
+      ASSERT_TRUE(std::regex_search(err, m, advice)) << err;
+      const std::string withSeed = m[3].str();
+      EXPECT_TRUE(withSeed.ends_with(" --seed 7")) << err;
+      EXPECT_EQ(run({"worksheet", path("list.txt"), "-o", path("w.pdf"), "--size",
+                     withSeed.substr(0, withSeed.find(' ')), "--seed", "7"}),
+                0)
+          << err;
     }
   }
 }
