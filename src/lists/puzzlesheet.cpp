@@ -496,19 +496,20 @@ std::vector<std::size_t> bankOrder(const puzzle::Puzzle& puzzle, Bank bank) {
 }
 
 std::string directionsName(const puzzle::Directions& directions) {
-  if (directions == puzzle::kEasy) return i18n::trc("directions", "easy");
-  if (directions == puzzle::kMedium) return i18n::trc("directions", "medium");
-  if (directions == puzzle::kHard) return i18n::trc("directions", "hard");
+  if (directions == puzzle::kEasy) return i18n::tr("easy");
+  if (directions == puzzle::kMedium) return i18n::tr("medium");
+  if (directions == puzzle::kHard) return i18n::tr("hard");
   std::string out;
   const auto add = [&](bool on, const char* name) {
     if (!on) return;
     if (!out.empty()) out += ',';
     out += name;
   };
+  // "right" and "down" name the ways here, not a direction to go in as elsewhere.
   add(directions.right, i18n::trc("directions", "right"));
   add(directions.down, i18n::trc("directions", "down"));
-  add(directions.diagonal, i18n::trc("directions", "diagonal"));
-  add(directions.backwards, i18n::trc("directions", "backwards"));
+  add(directions.diagonal, i18n::tr("diagonal"));
+  add(directions.backwards, i18n::tr("backwards"));
   return out;
 }
 

@@ -43,21 +43,21 @@ Sheet deal(std::string name, const std::vector<std::string>& words, int level, s
 std::string directionName(int direction) {
   switch (direction) {
     case board::Up:
-      return i18n::trc("direction", "up");
+      return i18n::tr("up");
     case board::Down:
-      return i18n::trc("direction", "down");
+      return i18n::tr("down");
     case board::Right:
-      return i18n::trc("direction", "right");
+      return i18n::tr("right");
     case board::Left:
-      return i18n::trc("direction", "left");
+      return i18n::tr("left");
     case board::UpRight:
-      return i18n::trc("direction", "up-right");
+      return i18n::tr("up-right");
     case board::DownLeft:
-      return i18n::trc("direction", "down-left");
+      return i18n::tr("down-left");
     case board::DownRight:
-      return i18n::trc("direction", "down-right");
+      return i18n::tr("down-right");
     case board::UpLeft:
-      return i18n::trc("direction", "up-left");
+      return i18n::tr("up-left");
     default:
       return {};
   }
