@@ -10,6 +10,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/atomicfile.h"
@@ -61,15 +62,21 @@ bool taken(const std::string& path);
 // Whether writing `output` would replace the list being read.
 bool replacesTheList(const std::string& output, const std::string& list);
 
-// Reports refused lines (or notes), each after `prefix`: the first ones given, at most kListed,
-// then how many more there were in all, so a file that is no list at all does not flood the
-// terminal.
+// Reports refused lines (or notes), each after the program's name and `prefix`: the first ones
+// given, at most kListed, then how many more there were, as more(n) says it, so a file that is no
+// list at all does not flood the terminal.
 constexpr std::size_t kListed = 20;
 void listLines(std::ostream& err, const std::string& prefix, const std::vector<std::string>& lines,
-               std::size_t count, const char* more);
+               std::size_t count, std::string (*more)(std::size_t));
+
+// "3 more lines are refused".
+std::string moreRefused(std::size_t n);
 
 // Reports the lines of a text that a list file cannot keep, as listLines does.
 void listRefusals(std::ostream& err, const std::string& path, const textlist::Read& read);
+
+// Whether the text is a language code such as "de", "fr_CA", "sr@latin" or "pt-BR.UTF-8".
+bool languageCode(std::string_view code);
 
 template <class Number>
 std::optional<Number> wholeNumber(const std::string& text) {

@@ -444,14 +444,16 @@ std::vector<std::pair<int, int>> cellsOf(const Place& place) {
   return cells;
 }
 
-std::vector<std::string> gridLetters(std::string_view written) {
-  const std::string text = utf8::toUpper(utf8::composed(written));
+std::vector<std::string> gridLetters(std::string_view written, const casing::Rules& rules) {
+  // The modifier apostrophe is a letter to Unicode, but an apostrophe to a reader (ŉ gives ʼN).
+  constexpr char32_t kModifierApostrophe = 0x02BC;
+  const std::string text = casing::upper(utf8::composed(written), rules);
   const std::vector<std::string> characters = utf8::characters(text);
   const std::vector<char32_t> codes = utf8::codePoints(text);
   std::vector<std::string> letters;
   bool afterLetter = false;
   for (std::size_t i = 0; i < characters.size(); ++i) {
-    if (utf8::isLetter(codes[i])) {
+    if (utf8::isLetter(codes[i]) && codes[i] != kModifierApostrophe) {
       letters.push_back(characters[i]);
       afterLetter = true;
     } else if (afterLetter && utf8::isMark(codes[i])) {
@@ -508,14 +510,14 @@ std::vector<int> allowedDirections(const Directions& directions) {
 }
 
 Result place(const std::vector<std::string>& words, Size size, const Directions& directions,
-             rnd::RandomSource& random, bool findGrowth) {
+             rnd::RandomSource& random, bool findGrowth, const casing::Rules& rules) {
   Result result;
   std::vector<std::vector<std::string>> letters;
   std::map<std::string, int> numbers;
   std::vector<std::string> names = {""};
   std::vector<Letters> coded;
   for (std::size_t w = 0; w < words.size(); ++w) {
-    letters.push_back(gridLetters(words[w]));
+    letters.push_back(gridLetters(words[w], rules));
     Letters code;
     for (const std::string& letter : letters.back()) {
       const auto [at, added] = numbers.try_emplace(letter, static_cast<int>(names.size()));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/random.h"
+#include "lists/casing.h"
 
 namespace puzzle {
 
@@ -27,9 +28,9 @@ struct Size {
 };
 
 // The letters a word is hidden with, one grid cell each: its letters alone (spaces, hyphens,
-// apostrophes, digits and every other non-letter are left out), composed and upper-cased by the
-// simple case mapping, each with the marks that combine with it.
-std::vector<std::string> gridLetters(std::string_view written);
+// apostrophes, digits and every other non-letter are left out), composed and in capitals as the
+// rules write them (Straße gives S T R A S S E), each with the marks that combine with it.
+std::vector<std::string> gridLetters(std::string_view written, const casing::Rules& rules = {});
 
 // The ways words may run, as a teacher names them: right, down, diagonal (down-right and
 // up-right), and backwards, which adds the reverse of each of those allowed.
@@ -99,11 +100,12 @@ struct Result {
   Failure failure;  // when there is no puzzle
 };
 
-// Hides the words, each of at least two letters, in a grid of the size. Words of the same letters
-// are one place: a later one is hidden inside the first. Where they do not fit, the grid that
-// would take them is looked for only when asked (it costs placements at every larger size).
+// Hides the words, each of at least two letters, in a grid of the size, in capitals by the rules.
+// Words of the same letters are one place: a later one is hidden inside the first. Where they do
+// not fit, the grid that would take them is looked for only when asked (it costs placements at
+// every larger size).
 Result place(const std::vector<std::string>& words, Size size, const Directions& directions,
-             rnd::RandomSource& random, bool findGrowth = true);
+             rnd::RandomSource& random, bool findGrowth = true, const casing::Rules& rules = {});
 
 // Every place where the letters read in the grid, in any of the eight directions; a place read
 // both ways (a palindrome) is given once.

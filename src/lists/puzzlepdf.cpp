@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/translate.h"
 #include "lists/pdfpage.h"
 #include "lists/worksheet.h"
 
@@ -94,15 +95,12 @@ qreal keyCell(const PuzzleLook& look, int words) {
 
 QString footerText(const PuzzleTexts& texts, const PuzzleLook& look, bool key, int page,
                    int pages) {
-  QString words = qtext(texts.name);
-  if (key) words += QStringLiteral("  |  answer key");
-  return words + QStringLiteral("  |  %1  |  %2 x %3  |  seed %4  |  page %5 of %6")
-                     .arg(qtext(puzzlesheet::directionsName(texts.directions)))
-                     .arg(look.size.columns)
-                     .arg(look.size.rows)
-                     .arg(QString::number(texts.seed))
-                     .arg(page)
-                     .arg(pages);
+  const char* pattern =
+      key ? i18n::tr("%1  |  answer key  |  %2  |  %3  |  seed %4  |  page %5 of %6")
+          : i18n::tr("%1  |  %2  |  %3  |  seed %4  |  page %5 of %6");
+  return qtext(i18n::format(pattern, {texts.name, puzzlesheet::directionsName(texts.directions),
+                                      puzzlesheet::sizeText(look.size), std::to_string(texts.seed),
+                                      std::to_string(page), std::to_string(pages)}));
 }
 
 QPointF centreOf(const Area& grid, qreal cell, int row, int column) {
@@ -152,7 +150,8 @@ struct PuzzleWriter::Pages {
         print(printOf(look_)),
         puzzles(puzzles_),
         page(pagePoints(look_.paper)),
-        sheet(sheetTarget, look_.paper, qtext(texts_.title) + QStringLiteral(" word search")),
+        sheet(sheetTarget, look_.paper,
+              qtext(i18n::format(i18n::tr("%1 word search"), {texts_.title}))),
         title(sheetFont(print.title, true)),
         instructions(sheetFont(print.instructions)),
         nameLine(sheetFont(print.nameLine)),
@@ -162,14 +161,19 @@ struct PuzzleWriter::Pages {
         keyLine(sheetFont(kKeyLine)),
         numbers(sheetFont(8)) {
     if (keyTarget)
-      key.emplace(*keyTarget, look_.paper, qtext(texts_.title) + QStringLiteral(" answer key"));
+      key.emplace(*keyTarget, look_.paper,
+                  qtext(i18n::format(i18n::tr("%1 answer key"), {texts_.title})));
   }
 
   QString titleFor(int index, bool forKey) const {
-    QString t = qtext(texts.title);
-    if (puzzles > 1) t += QStringLiteral(" (%1 of %2)").arg(index + 1).arg(puzzles);
-    if (forKey) t += QStringLiteral(": answer key");
-    return t;
+    const std::string number = std::to_string(index + 1);
+    const std::string all = std::to_string(puzzles);
+    if (puzzles > 1) {
+      return qtext(
+          forKey ? i18n::format(i18n::tr("%1 (%2 of %3): answer key"), {texts.title, number, all})
+                 : i18n::format(i18n::tr("%1 (%2 of %3)"), {texts.title, number, all}));
+    }
+    return qtext(forKey ? i18n::format(i18n::tr("%1: answer key"), {texts.title}) : texts.title);
   }
 
   void drawFooter(QPainter& p, bool forKey, int index) {
@@ -250,10 +254,10 @@ struct PuzzleWriter::Pages {
     const struct {
       const char* label;
       qreal share;
-    } fields[] = {{"Name", 0.5}, {"Class", 0.25}, {"Date", 0.25}};
+    } fields[] = {{N_("Name"), 0.5}, {N_("Class"), 0.25}, {N_("Date"), 0.25}};
     qreal x = area.left();
     for (const auto& f : fields) {
-      const QString label = QString::fromLatin1(f.label);
+      const QString label = QString::fromUtf8(i18n::tr(f.label));
       const qreal end = x + area.width() * f.share;
       p.setPen(Qt::black);
       p.drawText(QPointF(x, baseline), label);

@@ -39,11 +39,11 @@ struct Words {
 // The words of UTF-8 text, one a line, read by the import's rules (blank lines skipped, spaces and
 // tabs around a word trimmed, at most listfile::kMaxWords words), keeping every character a
 // word holds. Refused: a line holding a control character, and a word with fewer than two letters
-// or more letters than the largest grid is wide.
-Words fromText(std::string_view text);
+// or more letters than the largest grid is wide, in capitals by the casing rules.
+Words fromText(std::string_view text, const casing::Rules& rules = {});
 
 // The words of a list file, the first on line 2 (after the count), by the same rules.
-Words fromList(const std::vector<std::string>& words);
+Words fromList(const std::vector<std::string>& words, const casing::Rules& rules = {});
 
 // How the words of a list become puzzles.
 struct Options {
@@ -54,6 +54,12 @@ struct Options {
   // passes its last words on to the next puzzle; where it was, that is reported.
   bool asked = false;
   std::uint64_t seed = 0;
+  // The seed was taken from the clock: advice names it, so that following it plans the same.
+  bool seedFromClock = false;
+  casing::Rules casing = {};  // how the words are written in the grid's capitals
+  // Where a word does not fit and the number was not asked for: the words per puzzle the sheet
+  // would take at a larger size, 0 where that size does not fit its page; none keeps the number.
+  std::function<int(puzzle::Size)> wordsAt = {};
 };
 
 // The words per puzzle where none is asked for: as many as fill about a ninth of the cells,
@@ -74,6 +80,8 @@ struct Plan {
 
 // Splits the words into puzzles in list order, as even in length as the limit allows, and hides
 // each once to see that it can be. progress(wordsDone, words) is called after each puzzle.
+// Where a split left to it meets a word that fits in no puzzle of the size, the problem names
+// every such word and the smallest size, as large each way, at which the whole list is planned.
 Plan plan(const std::vector<Word>& words, const Options& options,
           const std::function<void(std::size_t, std::size_t)>& progress = {});
 
@@ -96,5 +104,14 @@ std::vector<std::size_t> bankOrder(const puzzle::Puzzle& puzzle, Bank bank);
 
 // "easy", "medium", "hard", or the comma list of the directions, for the footer.
 std::string directionsName(const puzzle::Directions& directions);
+
+// "15 x 15".
+std::string sizeText(puzzle::Size size);
+// Whether English says "an" before the size ("an 8 x 8", "an 11 x 11").
+bool takesAn(puzzle::Size size);
+
+// The title a teacher would give a list of this name: "animals" is "Animals", "farm_animals"
+// "Farm animals".
+std::string titleOf(std::string_view name, const casing::Rules& rules = {});
 
 }  // namespace puzzlesheet

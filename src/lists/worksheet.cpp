@@ -8,6 +8,7 @@
 #include "board/deal.h"
 #include "board/placement.h"
 #include "common/random.h"
+#include "common/translate.h"
 
 namespace worksheet {
 
@@ -42,31 +43,32 @@ Sheet deal(std::string name, const std::vector<std::string>& words, int level, s
 std::string directionName(int direction) {
   switch (direction) {
     case board::Up:
-      return "up";
+      return i18n::tr("up");
     case board::Down:
-      return "down";
+      return i18n::tr("down");
     case board::Right:
-      return "right";
+      return i18n::tr("right");
     case board::Left:
-      return "left";
+      return i18n::tr("left");
     case board::UpRight:
-      return "up-right";
+      return i18n::tr("up-right");
     case board::DownLeft:
-      return "down-left";
+      return i18n::tr("down-left");
     case board::DownRight:
-      return "down-right";
+      return i18n::tr("down-right");
     case board::UpLeft:
-      return "up-left";
+      return i18n::tr("up-left");
     default:
       return {};
   }
 }
 
 std::string keyLine(const Board& board) {
-  if (board.cells.empty()) return board.word + ": no letters to find";
+  if (board.cells.empty()) return i18n::format(i18n::tr("%1: no letters to find"), {board.word});
   const int first = board.cells.front();
-  return board.word + ": row " + std::to_string(board::rowOf(first) + 1) + ", column " +
-         std::to_string(board::columnOf(first) + 1) + ", " + directionName(board.direction);
+  return i18n::format(i18n::tr("%1: row %2, column %3, %4"),
+                      {board.word, std::to_string(board::rowOf(first) + 1),
+                       std::to_string(board::columnOf(first) + 1), directionName(board.direction)});
 }
 
 }  // namespace worksheet

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/translate.h"
 #include "lists/arguments.h"
+#include "lists/casing.h"
 #include "lists/puzzlepdf.h"
 #include "lists/puzzlesheet.h"
 #include "lists/worksheet.h"
@@ -34,13 +36,15 @@ class Progress {
     if (shown_) err_ << "\r\x1b[K" << std::flush;
   }
 
+  // `what` is a pattern of the work done so far and all there is to do ("drawing page %1 of %2").
   void show(const char* what, std::size_t done, std::size_t total) {
     if (!on_) return;
     const double now = clock_();
     if (now - start_ < 1.0 || (shown_ && now - last_ < 0.1)) return;
     last_ = now;
     shown_ = true;
-    err_ << '\r' << kProgram << ": " << what << ' ' << done << " of " << total << "\x1b[K"
+    err_ << '\r' << kProgram << ": "
+         << i18n::format(what, {std::to_string(done), std::to_string(total)}) << "\x1b[K"
          << std::flush;
   }
 
@@ -84,8 +88,9 @@ std::optional<Input> findInput(const std::string& given, const Environment& env,
                                  : given + std::string(listname::kExtension);
     const std::string inFolder = (fs::path(folder) / file).string();
     if (taken(inFolder)) return Input{inFolder, true, fs::path(file).stem().string()};
-    refused(err, "cannot read " + given + ": there is no such file, and the play folder " + folder +
-                     " holds no list of that name");
+    refused(err, i18n::format(i18n::tr("cannot read %1: there is no such file, and the play "
+                                       "folder %2 holds no list of that name"),
+                              {given, folder}));
     return std::nullopt;
   }
   // Nothing there, or nothing that may be looked at: read() says which.
@@ -124,12 +129,8 @@ std::unique_ptr<worksheet::PdfTarget> targetFor(const std::string& path, std::os
 
 // Says why the sheet or the key could not be written.
 int unwritten(std::ostream& err, const std::string& path, const worksheet::PdfTarget& target) {
-  if (path == kStandardOutput) return refused(err, "cannot write to standard output");
+  if (path == kStandardOutput) return refused(err, i18n::tr("cannot write to standard output"));
   return refused(err, unwritable(path, target.failure().value_or(atomicfile::Unwritable::Failed)));
-}
-
-std::string pagesText(std::size_t n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 std::optional<puzzle::Size> parseSize(const std::string& text) {
@@ -147,7 +148,8 @@ struct Common {
   std::uint64_t seed = 0;
   worksheet::Paper paper = worksheet::Paper::A4;
   std::string given;  // the list as named on the command line
-  Input input;        // found once every option has been checked
+  casing::Rules casing;
+  Input input;  // found once every option has been checked
 
   // Finds the list: kDone, or the exit status with the reason said on err, where there is none
   // or -o would write over it.
@@ -156,26 +158,28 @@ struct Common {
     if (!found) return kRefused;
     input = *found;
     if (sheet != kStandardOutput && replacesTheList(sheet, input.path))
-      return wrongUse(err, "-o names the list itself; the list is kept");
+      return wrongUse(err, i18n::tr("-o names the list itself; the list is kept"));
     return kDone;
   }
 };
 
 int boardsSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& err,
                 const Environment& env) {
+  const auto forPuzzles = [&](const char* option) {
+    return wrongUse(err,
+                    i18n::format(i18n::tr("%1 is for puzzles, not --layout boards"), {option}));
+  };
   for (const char* option : {"--size", "--directions", "--words", "--title", "--bank", "--key"}) {
-    if (a.value(option))
-      return wrongUse(err, std::string(option) + " is for puzzles, not --layout boards");
+    if (a.value(option)) return forPuzzles(option);
   }
-  for (const char* option : {"--large-print", "--no-key"}) {
-    if (a.switches.contains(option))
-      return wrongUse(err, std::string(option) + " is for puzzles, not --layout boards");
+  for (const char* option : {"--large-print", "--no-key", "--capital-sharp-s"}) {
+    if (a.switches.contains(option)) return forPuzzles(option);
   }
   int level = worksheet::kHighestLevel;
   if (const auto given = a.value("--level")) {
     const auto n = wholeNumber<int>(*given);
     if (!n || *n < worksheet::kLowestLevel || *n > worksheet::kHighestLevel)
-      return wrongUse(err, "--level takes 1, 2, 3 or 4");
+      return wrongUse(err, i18n::tr("--level takes 1, 2, 3 or 4"));
     level = *n;
   }
   if (const int found = c.find(env, err); found != kDone) return found;
@@ -191,27 +195,38 @@ int boardsSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& 
     textlist::Read read = textlist::readText(*text);
     if (!read.ok()) {
       listRefusals(err, c.input.path, read);
-      return refused(err, "nothing was written");
+      return refused(err, i18n::tr("nothing was written"));
     }
     words = std::move(read.words);
   }
-  if (words.empty()) return refused(err, c.input.path + " holds no words");
+  if (words.empty())
+    return refused(err, i18n::format(i18n::tr("%1 holds no words"), {c.input.path}));
 
   const auto target = targetFor(c.sheet, out);
   const auto pages = static_cast<std::size_t>(worksheet::boardPages(words.size(), c.paper));
   Progress progress(err, env);
-  const bool drawn = target->open() &&
-                     worksheet::writeBoards(
-                         *target, c.input.name, words, level, c.seed, c.paper, [&](int page, int) {
-                           progress.show("drawing page", static_cast<std::size_t>(page), pages);
-                         });
+  const bool drawn =
+      target->open() &&
+      worksheet::writeBoards(
+          *target, c.input.name, words, level, c.seed, c.paper, [&](int page, int) {
+            progress.show(i18n::tr("drawing page %1 of %2"), static_cast<std::size_t>(page), pages);
+          });
   if (!drawn || !target->commit()) return unwritten(err, c.sheet, *target);
-  const std::string said = pagesText(words.size(), "board", "boards") + ", level " +
-                           std::to_string(level) + ", seed " + std::to_string(c.seed) + "\n";
+  const std::string boards = std::to_string(words.size());
+  const std::string levelText = std::to_string(level);
+  const std::string seed = std::to_string(c.seed);
   if (c.sheet == kStandardOutput) {
-    err << "Wrote the sheet to standard output: " << said;
+    err << i18n::format(
+               i18n::trn("Wrote the sheet to standard output: %1 board, level %2, seed %3",
+                         "Wrote the sheet to standard output: %1 boards, level %2, seed %3",
+                         words.size()),
+               {boards, levelText, seed})
+        << "\n";
   } else {
-    out << "Wrote " << c.sheet << ": " << said;
+    out << i18n::format(i18n::trn("Wrote %4: %1 board, level %2, seed %3",
+                                  "Wrote %4: %1 boards, level %2, seed %3", words.size()),
+                        {boards, levelText, seed, c.sheet})
+        << "\n";
   }
   return kDone;
 }
@@ -219,23 +234,25 @@ int boardsSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& 
 int puzzleSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& err,
                 const Environment& env) {
   if (a.value("--level"))
-    return wrongUse(err, "--level is for --layout boards; puzzles take --directions");
+    return wrongUse(err, i18n::tr("--level is for --layout boards; puzzles take --directions"));
   const bool largePrint = a.switches.contains("--large-print");
   worksheet::PuzzleLook look{.paper = c.paper,
                              .size = largePrint ? puzzle::Size{12, 12} : puzzle::Size{15, 15},
                              .largePrint = largePrint};
   if (const auto given = a.value("--size")) {
     const auto size = parseSize(*given);
-    if (!size) return wrongUse(err, "--size takes COLSxROWS, each from 6 to 30, as in 15x15");
+    if (!size) {
+      return wrongUse(err, i18n::tr("--size takes COLSxROWS, each from 6 to 30, as in 15x15, or N "
+                                    "for an N x N grid"));
+    }
     look.size = *size;
   }
   puzzle::Directions directions = puzzle::kMedium;
   if (const auto given = a.value("--directions")) {
     const auto parsed = puzzle::parseDirections(*given);
     if (!parsed) {
-      return wrongUse(err,
-                      "--directions takes a comma list of right, down, diagonal and backwards, "
-                      "or one of easy, medium and hard");
+      return wrongUse(err, i18n::tr("--directions takes a comma list of right, down, diagonal and "
+                                    "backwards, or one of easy, medium and hard"));
     }
     directions = *parsed;
   }
@@ -245,29 +262,45 @@ int puzzleSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& 
     } else if (*given == "none") {
       look.bank = puzzlesheet::Bank::None;
     } else if (*given != "sorted") {
-      return wrongUse(err, "--bank takes sorted, list or none");
+      return wrongUse(err, i18n::tr("--bank takes sorted, list or none"));
     }
   }
   const std::string paperName = c.paper == worksheet::Paper::A4 ? "A4" : "Letter";
   const int pageHolds = worksheet::wordsPerPage(look);
+  const std::string sizeText = puzzlesheet::sizeText(look.size);
+  const bool an = puzzlesheet::takesAn(look.size);
   if (pageHolds == 0) {
-    return wrongUse(
-        err, "a " + std::to_string(look.size.columns) + " x " + std::to_string(look.size.rows) +
-                 " grid does not fit on " + paperName +
-                 (largePrint ? " paper in large print" : " paper") + "; the widest is " +
-                 std::to_string(worksheet::widestGrid(c.paper, largePrint)) + " across");
+    const std::string widest = std::to_string(worksheet::widestGrid(c.paper, largePrint));
+    const char* pattern =
+        largePrint ? (an ? i18n::tr("an %1 grid does not fit on %2 paper in large print; the "
+                                    "widest is %3 across")
+                         : i18n::tr("a %1 grid does not fit on %2 paper in large print; the "
+                                    "widest is %3 across"))
+                   : (an ? i18n::tr("an %1 grid does not fit on %2 paper; the widest is %3 across")
+                         : i18n::tr("a %1 grid does not fit on %2 paper; the widest is %3 across"));
+    return wrongUse(err, i18n::format(pattern, {sizeText, paperName, widest}));
   }
   puzzlesheet::Options options{
       .size = look.size,
       .directions = directions,
       .wordsPerPuzzle = puzzlesheet::defaultWordsPerPuzzle(look.size, pageHolds),
-      .seed = c.seed};
+      .seed = c.seed,
+      .seedFromClock = !a.value("--seed"),
+      .casing = c.casing,
+      // The size advised where a word does not fit is one the sheet takes with these options.
+      .wordsAt = [look](puzzle::Size size) {
+        worksheet::PuzzleLook larger = look;
+        larger.size = size;
+        const int holds = worksheet::wordsPerPage(larger);
+        return holds == 0 ? 0 : puzzlesheet::defaultWordsPerPuzzle(size, holds);
+      }};
+  options.casing.capitalSharpS = a.switches.contains("--capital-sharp-s");
   if (const auto given = a.value("--words")) {
     const auto n = wholeNumber<int>(*given);
     if (!n || *n < 1 || *n > pageHolds) {
-      return wrongUse(err, "--words takes 1 to " + std::to_string(pageHolds) + " for a " +
-                               std::to_string(look.size.columns) + " x " +
-                               std::to_string(look.size.rows) + " grid on " + paperName);
+      const char* pattern = an ? i18n::tr("--words takes 1 to %1 for an %2 grid on %3")
+                               : i18n::tr("--words takes 1 to %1 for a %2 grid on %3");
+      return wrongUse(err, i18n::format(pattern, {std::to_string(pageHolds), sizeText, paperName}));
     }
     options.wordsPerPuzzle = *n;
     options.asked = true;
@@ -275,60 +308,68 @@ int puzzleSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& 
 
   std::optional<std::string> keyPath;
   if (a.switches.contains("--no-key")) {
-    if (a.value("--key")) return wrongUse(err, "--key and --no-key cannot both be given");
+    if (a.value("--key")) return wrongUse(err, i18n::tr("--key and --no-key cannot both be given"));
   } else if (const auto given = a.value("--key")) {
-    if (given->empty()) return wrongUse(err, "--key needs a file name");
+    if (given->empty()) return wrongUse(err, i18n::tr("--key needs a file name"));
     keyPath = *given;
   } else if (c.sheet == kStandardOutput) {
-    return wrongUse(err,
-                    "-o - writes the sheet to standard output: give the key a file with --key "
-                    "KEY.pdf, or leave it out with --no-key");
+    return wrongUse(err, i18n::tr("-o - writes the sheet to standard output: give the key a file "
+                                  "with --key KEY.pdf, or leave it out with --no-key"));
   } else {
     keyPath = keyPathFor(c.sheet);
   }
   if (keyPath) {
     if (*keyPath == kStandardOutput && c.sheet == kStandardOutput)
-      return wrongUse(err, "the sheet and the key cannot both go to standard output");
+      return wrongUse(err, i18n::tr("the sheet and the key cannot both go to standard output"));
     const bool eitherToStream = *keyPath == kStandardOutput || c.sheet == kStandardOutput;
     if (!eitherToStream && sameFile(*keyPath, c.sheet))
-      return wrongUse(err, "--key names the sheet itself");
+      return wrongUse(err, i18n::tr("--key names the sheet itself"));
   }
   if (const int found = c.find(env, err); found != kDone) return found;
   if (keyPath && replacesTheList(*keyPath, c.input.path))
-    return wrongUse(err, "--key names the list itself; the list is kept");
+    return wrongUse(err, i18n::tr("--key names the list itself; the list is kept"));
 
   puzzlesheet::Words read;
   if (c.input.listFile) {
     const auto words = readList(c.input.path, err);
     if (!words) return kRefused;
-    read = puzzlesheet::fromList(*words);
+    read = puzzlesheet::fromList(*words, options.casing);
   } else {
     const auto text = readTextFile(c.input.path, err);
     if (!text) return kRefused;
-    read = puzzlesheet::fromText(*text);
+    read = puzzlesheet::fromText(*text, options.casing);
   }
   const std::string prefix = c.input.path + ": ";
   if (read.refused.count > 0) {
-    listLines(err, prefix, read.refused.kept, read.refused.count, "lines are refused");
-    return refused(err, "nothing was written");
+    listLines(err, prefix, read.refused.kept, read.refused.count, moreRefused);
+    return refused(err, i18n::tr("nothing was written"));
   }
-  listLines(err, prefix, read.notes.kept, read.notes.count, "words are given twice");
-  if (read.words.empty()) return refused(err, c.input.path + " holds no words");
+  listLines(err, prefix, read.notes.kept, read.notes.count, [](std::size_t n) {
+    return i18n::format(
+        i18n::trn("%1 more word is given twice", "%1 more words are given twice", n),
+        {std::to_string(n)});
+  });
+  if (read.words.empty())
+    return refused(err, i18n::format(i18n::tr("%1 holds no words"), {c.input.path}));
 
   Progress progress(err, env);
-  const puzzlesheet::Plan plan = puzzlesheet::plan(
-      read.words, options,
-      [&](std::size_t done, std::size_t all) { progress.show("hiding words", done, all); });
-  if (!plan.problem.empty()) return refused(err, plan.problem + "; nothing was written");
+  const puzzlesheet::Plan plan =
+      puzzlesheet::plan(read.words, options, [&](std::size_t done, std::size_t all) {
+        progress.show(i18n::tr("hiding words %1 of %2"), done, all);
+      });
+  if (!plan.problem.empty()) {
+    return refused(err, i18n::format(i18n::tr("%1; nothing was written"), {plan.problem}));
+  }
 
   const auto sheetTarget = targetFor(c.sheet, out);
   const auto keyTarget = keyPath ? targetFor(*keyPath, out) : nullptr;
   if (!sheetTarget->open()) return unwritten(err, c.sheet, *sheetTarget);
   if (keyTarget && !keyTarget->open()) return unwritten(err, *keyPath, *keyTarget);
-  const worksheet::PuzzleTexts texts{.name = c.input.name,
-                                     .title = a.value("--title").value_or(c.input.name),
-                                     .directions = directions,
-                                     .seed = c.seed};
+  const worksheet::PuzzleTexts texts{
+      .name = c.input.name,
+      .title = a.value("--title").value_or(puzzlesheet::titleOf(c.input.name, options.casing)),
+      .directions = directions,
+      .seed = c.seed};
   const std::size_t puzzles = plan.parts.size();
   bool written = false;
   {
@@ -336,7 +377,7 @@ int puzzleSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& 
                                    static_cast<int>(puzzles));
     for (std::size_t i = 0; i < puzzles; ++i) {
       writer.add(puzzlesheet::hide(read.words, plan.parts[i], options));
-      progress.show("drawing page", i + 1, puzzles);
+      progress.show(i18n::tr("drawing page %1 of %2"), i + 1, puzzles);
     }
     written = writer.finish();
   }
@@ -347,15 +388,26 @@ int puzzleSheet(const Arguments& a, Common& c, std::ostream& out, std::ostream& 
   if (keyTarget && !keyTarget->commit()) return unwritten(err, *keyPath, *keyTarget);
 
   const auto named = [&](const std::string& path) {
-    return path == kStandardOutput ? std::string("standard output") : path;
+    return path == kStandardOutput ? std::string(i18n::tr("standard output")) : path;
   };
-  std::string said = "Wrote " + named(c.sheet) + " (" + pagesText(puzzles, "page", "pages") + ")";
-  if (keyPath) said += " and " + named(*keyPath) + " (" + pagesText(puzzles, "page", "pages") + ")";
-  said += ": " + pagesText(puzzles, "puzzle", "puzzles") + " of " +
-          pagesText(read.words.size(), "word", "words") + ", " + std::to_string(look.size.columns) +
-          " x " + std::to_string(look.size.rows) + ", " + puzzlesheet::directionsName(directions) +
-          ", seed " + std::to_string(c.seed) + "\n";
-  (c.sheet == kStandardOutput || keyPath == kStandardOutput ? err : out) << said;
+  const std::string words = i18n::format(i18n::trn("%1 word", "%1 words", read.words.size()),
+                                         {std::to_string(read.words.size())});
+  const std::string count = std::to_string(puzzles);
+  const std::string directionsText = puzzlesheet::directionsName(directions);
+  const std::string seed = std::to_string(c.seed);
+  const std::string said =
+      keyPath ? i18n::format(
+                    i18n::trn("Wrote %1 (%3 page) and %2 (%3 page): %3 puzzle of %4, %5, "
+                              "%6, seed %7",
+                              "Wrote %1 (%3 pages) and %2 (%3 pages): %3 puzzles of %4, "
+                              "%5, %6, seed %7",
+                              puzzles),
+                    {named(c.sheet), named(*keyPath), count, words, sizeText, directionsText, seed})
+              : i18n::format(
+                    i18n::trn("Wrote %1 (%2 page): %2 puzzle of %3, %4, %5, seed %6",
+                              "Wrote %1 (%2 pages): %2 puzzles of %3, %4, %5, seed %6", puzzles),
+                    {named(c.sheet), count, words, sizeText, directionsText, seed});
+  (c.sheet == kStandardOutput || keyPath == kStandardOutput ? err : out) << said << "\n";
   return kDone;
 }
 
@@ -365,29 +417,38 @@ int makeWorksheet(const std::vector<std::string>& args, std::ostream& out, std::
                   const Environment& env) {
   const Arguments a = parse(args,
                             {"-o", "--layout", "--level", "--seed", "--paper", "--size",
-                             "--directions", "--words", "--title", "--bank", "--key"},
-                            {"--large-print", "--no-key"});
+                             "--directions", "--words", "--title", "--bank", "--key", "--language"},
+                            {"--large-print", "--no-key", "--capital-sharp-s"});
+  // The sheet's language holds for every text from here on, the messages too.
+  if (const auto given = a.value("--language")) {
+    if (!languageCode(*given))
+      return wrongUse(err, i18n::tr("--language takes a language code, such as de, fr_CA or tr"));
+    i18n::useLanguage(*given);
+  }
   if (!a.problem.empty()) return wrongUse(err, a.problem);
-  if (a.positional.size() != 1) return wrongUse(err, "worksheet takes one list");
+  if (a.positional.size() != 1) return wrongUse(err, i18n::tr("worksheet takes one list"));
   Common c;
+  if (const auto given = a.value("--language")) c.casing.language = *given;
   const auto output = a.value("-o");
-  if (!output || output->empty()) return wrongUse(err, "worksheet needs -o SHEET.pdf");
+  if (!output || output->empty()) return wrongUse(err, i18n::tr("worksheet needs -o SHEET.pdf"));
   c.sheet = *output;
 
   const std::string layout = a.value("--layout").value_or("puzzle");
   if (layout != "puzzle" && layout != "boards")
-    return wrongUse(err, "--layout takes puzzle or boards");
+    return wrongUse(err, i18n::tr("--layout takes puzzle or boards"));
   c.seed = env.clockSeed;
   if (const auto given = a.value("--seed")) {
     const auto n = wholeNumber<std::uint64_t>(*given);
-    if (!n) return wrongUse(err, "--seed takes a whole number from 0 to 18446744073709551615");
+    if (!n) {
+      return wrongUse(err, i18n::tr("--seed takes a whole number from 0 to 18446744073709551615"));
+    }
     c.seed = *n;
   }
   if (const auto given = a.value("--paper")) {
     if (*given == "letter") {
       c.paper = worksheet::Paper::Letter;
     } else if (*given != "a4") {
-      return wrongUse(err, "--paper takes a4 or letter");
+      return wrongUse(err, i18n::tr("--paper takes a4 or letter"));
     }
   }
 

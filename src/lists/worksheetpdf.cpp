@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/translate.h"
 #include "lists/pdfpage.h"
 
 namespace worksheet {
@@ -68,12 +69,13 @@ class Drawer {
     const QRectF line(kMargin, kMargin, page_.width() - 2 * kMargin, kHeader);
     p_.setPen(Qt::black);
     p_.setFont(title_);
-    p_.drawText(line, Qt::AlignLeft | Qt::AlignTop,
-                key ? qtext(sheet_.name) + QStringLiteral(": answer key") : qtext(sheet_.name));
+    p_.drawText(
+        line, Qt::AlignLeft | Qt::AlignTop,
+        key ? qtext(i18n::format(i18n::tr("%1: answer key"), {sheet_.name})) : qtext(sheet_.name));
     if (!key) {
       p_.setFont(small_);
       p_.drawText(line, Qt::AlignRight | Qt::AlignTop,
-                  QStringLiteral("Name: ____________________"));
+                  QString::fromUtf8(i18n::tr("Name: ____________________")));
     }
   }
 
@@ -82,12 +84,10 @@ class Drawer {
                       kFooter - 8);
     p_.setPen(Qt::black);
     p_.setFont(small_);
-    const QString words = QStringLiteral("%1  |  level %2  |  seed %3  |  page %4 of %5")
-                              .arg(qtext(sheet_.name))
-                              .arg(sheet_.level)
-                              .arg(QString::number(sheet_.seed))
-                              .arg(page)
-                              .arg(pages_);
+    const QString words =
+        qtext(i18n::format(i18n::tr("%1  |  level %2  |  seed %3  |  page %4 of %5"),
+                           {sheet_.name, std::to_string(sheet_.level), std::to_string(sheet_.seed),
+                            std::to_string(page), std::to_string(pages_)}));
     p_.drawText(line, Qt::AlignHCenter | Qt::AlignBottom, words);
   }
 
@@ -191,7 +191,7 @@ bool writeBoards(PdfTarget& target, const std::string& name, const std::vector<s
   sheet.name = name;
   sheet.level = std::clamp(level, kLowestLevel, kHighestLevel);
   sheet.seed = seed;
-  PdfPages pages(target, paper, qtext(name) + QStringLiteral(" worksheet"));
+  PdfPages pages(target, paper, qtext(i18n::format(i18n::tr("%1 worksheet"), {name})));
   Drawer drawer(pages.painter(), sheet, words, paper);
   drawer.newPage = [&pages] { pages.newPage(); };
   drawer.progress = progress;

@@ -244,12 +244,59 @@ TEST(Puzzle, GridLettersAreTheWordsLettersInUpperCase) {
       {"1999", {}},
       {"école", {"É", "C", "O", "L", "E"}},
       {"e\xCC\x81t\xC3\xA9", {"É", "T", "É"}},  // a combining accent is composed with its letter
-      {"Straße", {"S", "T", "R", "A", "ß", "E"}},
+      {"Straße", {"S", "T", "R", "A", "S", "S", "E"}},
       {"привет", {"П", "Р", "И", "В", "Е", "Т"}},
-      {"λόγος", {"Λ", "Ό", "Γ", "Ο", "Σ"}},
+      {"λόγος", {"Λ", "Ο", "Γ", "Ο", "Σ"}},
       {"नमस्ते", {"न", "म", "स्", "ते"}},  // marks stay with their letter
   };
   for (const auto& c : cases) EXPECT_EQ(puzzle::gridLetters(c.written), c.letters) << c.written;
+}
+
+TEST(Puzzle, GridCapitalsAreWrittenAsTheLanguageWritesThem) {
+  using L = std::vector<std::string>;
+  const casing::Rules none;
+  const casing::Rules turkish{.language = "tr"};
+  const casing::Rules azeri{.language = "az_AZ"};
+  const casing::Rules sharpS{.capitalSharpS = true};
+  const struct {
+    const char* written;
+    casing::Rules rules;
+    L letters;
+  } cases[] = {
+      {"Straße", none, {"S", "T", "R", "A", "S", "S", "E"}},
+      {"Fuß", none, {"F", "U", "S", "S"}},
+      {"weiß", none, {"W", "E", "I", "S", "S"}},
+      {"weiß", sharpS, {"W", "E", "I", "ẞ"}},
+      {"ΓΆΤΑ", none, {"Γ", "Α", "Τ", "Α"}},
+      {"ΣΚΎΛΟΣ", none, {"Σ", "Κ", "Υ", "Λ", "Ο", "Σ"}},
+      {"σκύλος", turkish, {"Σ", "Κ", "Υ", "Λ", "Ο", "Σ"}},  // Greek by Greek rules in any language
+      {"café-ΓΆΤΑ", none, {"C", "A", "F", "É", "Γ", "Α", "Τ", "Α"}},  // and only the Greek letters
+      {"istanbul", none, {"I", "S", "T", "A", "N", "B", "U", "L"}},
+      {"istanbul", turkish, {"İ", "S", "T", "A", "N", "B", "U", "L"}},
+      {"İstanbul", turkish, {"İ", "S", "T", "A", "N", "B", "U", "L"}},
+      {"ılık", turkish, {"I", "L", "I", "K"}},
+      {"bilim", azeri, {"B", "İ", "L", "İ", "M"}},
+      {"ĳs", none, {"Ĳ", "S"}},
+      {"ŉo", none, {"N", "O"}},  // ŉ is ʼN: the apostrophe stays out of the grid
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(puzzle::gridLetters(c.written, c.rules), c.letters)
+        << c.written << " in " << c.rules.language;
+  }
+}
+
+TEST(Puzzle, TheFillComesOnlyFromTheCasedLetters) {
+  const std::vector<std::string> words = {"Straße", "Fuß", "weiß", "ΓΆΤΑ", "ΣΚΎΛΟΣ", "γάτα"};
+  std::set<std::string> cased;
+  for (const auto& w : words)
+    for (const auto& l : puzzle::gridLetters(w)) cased.insert(l);
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    rnd::Generator random(seed);
+    const puzzle::Result r = puzzle::place(words, {12, 12}, puzzle::kHard, random);
+    ASSERT_TRUE(r.puzzle) << seed;
+    for (const auto& cell : r.puzzle->grid) EXPECT_TRUE(cased.contains(cell)) << cell;
+    EXPECT_EQ(r.puzzle->words[0].written, "Straße") << "the bank keeps the word as written";
+  }
 }
 
 TEST(Puzzle, DirectionsInTeachersWords) {

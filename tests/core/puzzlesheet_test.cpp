@@ -165,6 +165,20 @@ TEST(PuzzleSheet, SaysWhyTheWordsCannotBeHidden) {
        {"OWL", "WREN", "BANANA", "ANA"},
        {.size = {15, 15}, .wordsPerPuzzle = 2, .asked = true, .seed = 1},
        "in the puzzle of words 3 to 4: \"ANA\" (line 4) reads twice inside \"BANANA\" (line 3)"},
+      {"one word of a puzzle of one, as asked",
+       {"OWL", "ABCDEFGHIJKLMNOPQ"},
+       {.size = {15, 15},
+        .directions = puzzle::kEasy,
+        .wordsPerPuzzle = 1,
+        .asked = true,
+        .seed = 1},
+       "in the puzzle of word 2: \"ABCDEFGHIJKLMNOPQ\" (line 2) does not fit in a 15 x 15 grid; a "
+       "17 x 17 grid takes them all (--size 17x17)"},
+      {"a size read with \"an\"",
+       {"CAT", "ABCDEFGHIJ"},
+       {.size = {8, 8}, .directions = puzzle::kEasy, .seed = 1},
+       "\"ABCDEFGHIJ\" (line 2) does not fit in an 8 x 8 grid with the other words; a 10 x 10 grid "
+       "takes them all (--size 10x10)"},
       {"a word inside two others",
        {"PLANT", "OWL", "ELEPHANT", "ANT"},
        {.size = {15, 15}, .seed = 1},
@@ -191,6 +205,14 @@ TEST(PuzzleSheet, PrintsInstructionsKeyLinesAndBank) {
             "Find the 7 words. They run across, down or diagonally, forwards or backwards.");
   EXPECT_EQ(puzzlesheet::instructions(p, puzzle::Directions{.down = true}).substr(0, 41),
             "Find the 7 words. They run top to bottom.");
+
+  const std::vector<puzzlesheet::Word> one = numbered({"HEDGEHOG"});
+  const puzzlesheet::Options alone{.size = {8, 8}, .directions = puzzle::kEasy, .seed = 1};
+  const puzzlesheet::Plan onePlan = puzzlesheet::plan(one, alone);
+  ASSERT_EQ(onePlan.parts.size(), 1u) << onePlan.problem;
+  EXPECT_EQ(
+      puzzlesheet::instructions(puzzlesheet::hide(one, onePlan.parts[0], alone), puzzle::kEasy),
+      "Find the word. It runs left to right or top to bottom.");
 
   const puzzle::Place& rat = p.words[1].place;
   EXPECT_EQ(puzzlesheet::keyLine(p, 1), "RAT: row " + std::to_string(rat.row + 1) + ", column " +

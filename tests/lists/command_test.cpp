@@ -78,9 +78,9 @@ TEST_F(ListsCommand, RefusesAndWritesNothing) {
   };
   const Case cases[] = {
       {{"import", path("bad.txt"), dir},
-       path("bad.txt") +
+       "vellumora-lists: " + path("bad.txt") +
            ": line 2: \"ICE CREAM\" holds a character a list file cannot keep: "
-           "space\n" +
+           "space\nvellumora-lists: " +
            path("bad.txt") + ": line 4: \"ABCDEFGHIJKLM\" is longer than 12 characters\n" +
            "vellumora-lists: nothing was written\n"},
       {{"import", path("Birds.txt"), dir},

@@ -8,6 +8,7 @@
 #include <regex>
 #include <set>
 
+#include "common/translate.h"
 #include "common/utf8.h"
 #include "folder.h"
 #include "lists/pdfpage.h"
@@ -274,6 +275,68 @@ TEST_F(PuzzlePdf, TheBankIsSortedInListOrderOrLeftOut) {
   EXPECT_EQ(bank("list", puzzlesheet::Bank::List), words);
   EXPECT_TRUE(bank("none", puzzlesheet::Bank::None).empty());
   EXPECT_NE(pdfText(path("Class.pdf")).find("Find the 5 words."), std::string::npos);
+}
+
+// A sheet in each language: its instructions, name line, footer and key in that language, and
+// still every word once in the grid, in the capitals the language writes.
+TEST_F(PuzzlePdf, ASheetInEachLanguage) {
+  const struct {
+    const char* language;
+    const char* file;
+    Words words;
+    std::vector<std::string> says;  // on the pupils' page, as pdftotext gives it
+    std::string key;                // on the key page
+  } sheets[] = {
+      {"de",
+       "tiere",
+       {"Straße", "Fuß", "Bär", "Löwe", "Käfer", "Eule", "Igel", "Wal"},
+       {"Tiere", "Finde die 8 Wörter.",
+        "Sie verlaufen von links nach rechts, von oben nach unten oder diagonal.", "Name", "Klasse",
+        "Datum", "tiere | mittel | 12 × 12 | Startwert 3 | Seite 1 von 1"},
+       "Tiere: Lösungen"},
+      {"fr",
+       "animaux",
+       {"éléphant", "hérisson", "cœur", "zèbre", "chat", "loup", "âne", "ours"},
+       {"Animaux", "Trouve les 8 mots.",
+        "Ils se lisent de gauche à droite, de haut en bas ou en diagonale.", "Nom", "Classe",
+        "Date", "animaux | moyen | 12 × 12 | graine 3 | page 1 sur 1"},
+       "Animaux : corrigé"},
+      {"es",
+       "animales",
+       {"pingüino", "ratón", "araña", "león", "búho", "oso", "gato", "lobo"},
+       {"Animales", "Encuentra las 8 palabras.",
+        "Se leen de izquierda a derecha, de arriba abajo o en diagonal.", "Nombre", "Clase",
+        "Fecha", "animales | media | 12 × 12 | semilla 3 | página 1 de 1"},
+       "Animales: soluciones"},
+  };
+  for (const auto& s : sheets) {
+    SCOPED_TRACE(s.language);
+    i18n::useLanguage(s.language);
+    const bool translated = std::string(i18n::tr("Find the word.")) != "Find the word.";
+    i18n::useLanguage("en");
+    if (!translated) GTEST_SKIP() << "no catalogue for " << s.language << " in this build";
+
+    const std::string pdf =
+        sheet(s.words, {"--seed", "3", "--size", "12x12", "--language", s.language}, s.file);
+    i18n::useLanguage("en");
+    const std::string pupils = pdfText(pdf, 1, nullptr, true);
+    for (const std::string& text : s.says) EXPECT_NE(pupils.find(text), std::string::npos) << text;
+    EXPECT_EQ(pupils.find("Find the"), std::string::npos) << pupils;
+    const std::string key = pdfText(path(std::string(s.file) + "-key.pdf"), 1, nullptr, true);
+    EXPECT_NE(key.find(s.key), std::string::npos) << key;
+
+    const worksheet::PuzzleLook look{.size = {12, 12}};
+    const int n = static_cast<int>(s.words.size());
+    const std::vector<std::string> grid =
+        cellsIn(pdf, 1, worksheet::sheetGridArea(look, n), look.size);
+    ASSERT_EQ(grid.size(), 144u);
+    const casing::Rules rules{.language = s.language};
+    for (const std::string& word : s.words) {
+      EXPECT_EQ(puzzle::findAll(grid, look.size, puzzle::gridLetters(word, rules)).size(), 1u)
+          << word;
+      EXPECT_NE(pupils.find(word), std::string::npos) << word << " in the bank";
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <regex>
+#include <sstream>
+
 #include "folder.h"
 #include "wordlists/textlist.h"
 
@@ -43,9 +46,11 @@ TEST_F(WorksheetCommand, TakesAListFileAListsNameOrPlainText) {
 }
 
 TEST_F(WorksheetCommand, RefusesTextThatIsNotUtf8InOneLine) {
-  write("Unicode.txt", "\xFF\xFE"s + "c\0a\0t\0\n\0d\0o\0g\0\n\0"s);
+  // UTF-16 without its byte-order mark, a lone surrogate after one, and Latin-1.
+  write("Unmarked.txt", "c\0a\0t\0\n\0d\0o\0g\0\n\0"s);
+  write("Surrogate.txt", "\xFF\xFE"s + "c\0a\0t\0\n\0\x00\xD8\n\0"s);
   write("Latin1.txt", "CAT\ncaf\xE9\n");
-  for (const char* name : {"Unicode.txt", "Latin1.txt"}) {
+  for (const char* name : {"Unmarked.txt", "Surrogate.txt", "Latin1.txt"}) {
     for (const char* layout : {"puzzle", "boards"}) {
       EXPECT_EQ(run({"worksheet", path(name), "-o", path("s.pdf"), "--layout", layout}), 1);
       EXPECT_EQ(lines(err), 1u) << err;
@@ -53,9 +58,21 @@ TEST_F(WorksheetCommand, RefusesTextThatIsNotUtf8InOneLine) {
     }
     EXPECT_EQ(run({"import", path(name), "--dir", folder.string()}), 1);
     EXPECT_EQ(lines(err), 1u) << err;
-    EXPECT_NE(err.find(path(name) + " is "), std::string::npos) << err;
+    EXPECT_NE(err.find(path(name) + " "), std::string::npos) << err;
   }
   EXPECT_FALSE(exists("s.pdf") || exists("s-key.pdf"));
+}
+
+TEST_F(WorksheetCommand, ReadsUtf16WithAByteOrderMarkAsTheTextItIs) {
+  // As an editor saves "Unicode": little-endian, and big-endian, with CR LF.
+  write("Little.txt", "\xFF\xFE"s + "c\0a\0t\0\n\0d\0o\0g\0\n\0"s);
+  write("Big.txt", "\xFE\xFF"s + "\0c\0a\0t\0\r\0\n\0\xE9\0t\0\xE9\0\r\0\n"s);
+  EXPECT_EQ(run({"import", path("Little.txt"), "--dir", folder.string()}), 0) << err;
+  EXPECT_EQ(read("Little.vlm"), textlist::listFileBytes({"cat", "dog"}));
+  EXPECT_EQ(run({"worksheet", path("Big.txt"), "-o", path("b.pdf"), "--seed", "1"}), 0) << err;
+  EXPECT_NE(out.find("1 puzzle of 2 words"), std::string::npos) << out;
+  EXPECT_EQ(run({"worksheet", path("Little.txt"), "-o", path("l.pdf"), "--layout", "boards"}), 0)
+      << err;
 }
 
 TEST_F(WorksheetCommand, WordsThatCannotAllBeHiddenAreNamedAndNothingIsWritten) {
@@ -71,9 +88,14 @@ TEST_F(WorksheetCommand, WordsThatCannotAllBeHiddenAreNamedAndNothingIsWritten) 
       {{"BANANA", "ANA"}, {}, "\"ANA\" (line 2) reads twice inside \"BANANA\" (line 1)"},
       {{"OWL", "", "1999", "a"},
        {},
-       "line 3: \"1999\" has no letters to hide\n" + path("w.txt") +
+       "line 3: \"1999\" has no letters to hide\nvellumora-lists: " + path("w.txt") +
            ": line 4: \"a\" has one letter; a word to find needs two or more\n"
            "vellumora-lists: nothing was written\n"},
+      {{"CAT\rDOG\rOWL"},
+       {},
+       "vellumora-lists: " + path("w.txt") +
+           ": line 1: \"CAT?DOG?OWL\" holds a control "
+           "character\nvellumora-lists: nothing was written\n"},
   };
   for (const auto& c : cases) {
     write("w.txt", textlist::writeText(c.words));
@@ -82,6 +104,71 @@ TEST_F(WorksheetCommand, WordsThatCannotAllBeHiddenAreNamedAndNothingIsWritten) 
     EXPECT_EQ(run(args), 1) << c.says;
     EXPECT_NE(err.find(c.says), std::string::npos) << err;
     EXPECT_FALSE(exists("w.pdf") || exists("w-key.pdf")) << c.says;
+    std::istringstream said(err);
+    for (std::string line; std::getline(said, line);) {
+      EXPECT_TRUE(line.starts_with("vellumora-lists: ")) << line;
+    }
+  }
+}
+
+// A long list split automatically, at a size too small for some of its words: every such word is
+// named with the one size that takes the whole list, and that size does.
+TEST_F(WorksheetCommand, TheSizeAdvisedForWordsThatDoNotFitTakesTheWholeList) {
+  const std::vector<Words> lists = {
+      {"ant", "bee",         "cat",          "dog",       "eel",      "fox",     "gnu",
+       "hen", "owl",         "pig",          "rat",       "yak",      "emu",     "ape",
+       "elk", "caterpillar", "hippopotamus", "crocodile", "elephant", "kangaroo"},
+      {"tea",  "pie",  "jam",   "bun",     "egg",       "fig",         "ham",
+       "oat",  "pea",  "rye",   "soy",     "yam",       "cake",        "rice",
+       "soup", "milk", "bread", "pumpkin", "spaghetti", "strawberries"},
+      {"sun",   "sky",     "fog",       "ice",       "dew",         "gale",   "hail",
+       "mist",  "rain",    "snow",      "wind",      "cloud",       "frost",  "storm",
+       "sleet", "thunder", "lightning", "hurricane", "temperature", "weather"},
+  };
+  const std::regex advice(
+      R"(; an? (\d+) x (\d+) grid takes the whole list \(--size (\d+x\d+(?: --seed \d+)?)\))");
+  for (const Words& list : lists) {
+    write("list.txt", textlist::writeText(list));
+    for (const char* size : {"6x6", "8x8"}) {
+      const std::vector<std::string> args = {"worksheet",   path("list.txt"), "-o",
+                                             path("w.pdf"), "--seed",         "1"};
+      auto at = args;
+      at.insert(at.end(), {"--size", size});
+      ASSERT_EQ(run(at), 1) << size << ": " << out;
+      const int side = size[0] - '0';
+      for (const std::string& word : list) {
+        if (word.size() > static_cast<std::size_t>(side)) {
+          EXPECT_NE(err.find('"' + word + '"'), std::string::npos) << word << " at " << size;
+        }
+      }
+      EXPECT_EQ(err.find("the other words"), std::string::npos) << err;
+      EXPECT_EQ(err.find("in the puzzle of"), std::string::npos) << err;
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(err, m, advice)) << err;
+      const std::string article =
+          std::stoi(m[1]) == 8 || std::stoi(m[1]) == 11 || std::stoi(m[1]) == 18 ? "an " : "a ";
+      EXPECT_NE(err.find("; " + article + m[1].str() + " x "), std::string::npos) << err;
+      auto advised = args;
+      advised.insert(advised.end(), {"--size", m[3].str()});
+      EXPECT_EQ(run(advised), 0) << "as advised at " << size << ": " << err;
+      // No smaller size each way takes the whole list.
+      const int smaller = std::stoi(m[1]) - 1;
+      if (smaller > side) {
+        auto less = args;
+        less.insert(less.end(), {"--size", std::to_string(smaller)});
+        EXPECT_EQ(run(less), 1) << smaller;
+      }
+      // Without --seed the advice names the clock's, so that it is followed with the same.
+      env.clockSeed = 7;
+      ASSERT_EQ(run({"worksheet", path("list.txt"), "-o", path("w.pdf"), "--size", size}), 1);
+      ASSERT_TRUE(std::regex_search(err, m, advice)) << err;
+      const std::string withSeed = m[3].str();
+      EXPECT_TRUE(withSeed.ends_with(" --seed 7")) << err;
+      EXPECT_EQ(run({"worksheet", path("list.txt"), "-o", path("w.pdf"), "--size",
+                     withSeed.substr(0, withSeed.find(' ')), "--seed", "7"}),
+                0)
+          << err;
+    }
   }
 }
 
