@@ -8,6 +8,7 @@
 #   onecopy_test.sh <game> <plugin folder> <delivered files folder>
 set -euo pipefail
 game=$1 plugins=$2 delivered=$3
+here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
 holder=
 cleanup() {
@@ -31,14 +32,7 @@ start() { # mode report
   exec env QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=vellumorawatch \
     VELLUMORA_WATCH_MODE="$1" VELLUMORA_WATCH_REPORT="$2" "$game" 2>>"$tmp/stderr"
 }
-# Waits until the report holds the line given.
-waitFor() { # report line
-  for _ in $(seq 600); do
-    grep -qxF "$2" "$1" 2>/dev/null && return 0
-    sleep 0.05
-  done
-  fail "the game never reported \"$2\"; it reported: $(cat "$1" 2>/dev/null)"
-}
+. "$here/report.sh"
 files() { (cd "$play" && find . -type f ! -name .vellumora.lock -exec md5sum {} + | sort); }
 
 # The first copy plays; another window of its own is in front of it.

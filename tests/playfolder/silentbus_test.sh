@@ -43,14 +43,7 @@ disown "$bus"
 for _ in $(seq 200); do [ -S "$tmp/bus" ] && break; sleep 0.05; done
 [ -S "$tmp/bus" ] || fail "the silent bus did not start"
 
-# Waits until the report holds the line given.
-waitFor() { # report line
-  for _ in $(seq 600); do
-    grep -qxF "$2" "$1" 2>/dev/null && return 0
-    sleep 0.05
-  done
-  fail "the game never reported \"$2\"; it reported: $(cat "$1" 2>/dev/null)"
-}
+. "$here/report.sh"
 
 # The running copy, offscreen and on no bus.
 (cd "$play" && exec env -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=offscreen \
