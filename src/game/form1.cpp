@@ -219,7 +219,15 @@ platform::WindowStyle Form1::style() const {
 void Form1::wire() {
   Form1Controls& c = controls();
   window()->setWindowIcon(pictures::eye());
-  c.Label1.onClick = [this](int i) { Label1_Click(i); };
+  c.Label1.onClick = [this](int i) {
+    Label1_Click(i);
+    // After a miss a neighbour key goes on round the same cell; from a found letter it starts
+    // round that letter, which the word goes on from.
+    if (!desktop().ended() && loaded() && controls().Label1(i).checked()) neighbours_.reset();
+  };
+  c.Label1.onLetterKey = [this](const std::string& letter, bool shift) {
+    Label1_LetterKey(letter, shift);
+  };
   c.Label1.onMouseMove = [this](int) { showTip("SEARCHING....."); };
   c.lblscore.onMouseMove = [this] { showTip("This Is Your Score"); };
   c.tip.onMouseMove = [this] { showTip("This Is The Tip Window"); };

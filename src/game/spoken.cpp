@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/numtext.h"
+#include "common/translate.h"
 #include "game/program.h"
 
 namespace {
@@ -52,6 +53,11 @@ void Form1::sayOwnWordHidden() {
 
 void Form1::sayStatus() {
   Form1Controls& c = controls();
+  // Before the first list is chosen there is no word and there are no counts to tell.
+  if (c.THEWORD.caption().empty() && c.wordlength.caption().empty()) {
+    announce(i18n::tr("No word list is chosen yet."));
+    return;
+  }
   std::string said = "Current word " + c.THEWORD.caption() + ". Letters left " +
                      c.wordlength.caption() + ". Words left " + c.lettersfound.caption() +
                      ". Score " + (c.lblscore.caption().empty() ? "0" : c.lblscore.caption());

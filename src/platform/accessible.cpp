@@ -283,16 +283,30 @@ class GridAccessible final : public QAccessibleInterface {
     if (index == reported_ && !reportedPlace_.isEmpty()) return reportedPlace_;
     return fullPlace(index);
   }
-  void reportFocus(bool arriving) {
+  void reportFocus(bool arriving, const QString& told = {}) {
     const int index = grid_.cursor();
     const int columns = grid_.columns();
     const bool sameRow = !arriving && reported_ >= 0 && reported_ / columns == index / columns;
     const bool sameColumn = !arriving && reported_ >= 0 && reported_ % columns == index % columns;
-    reportedPlace_ = sameRow && !sameColumn   ? QStringLiteral("column %1").arg(index % columns + 1)
+    reportedPlace_ = !told.isEmpty()          ? told
+                     : sameRow && !sameColumn ? QStringLiteral("column %1").arg(index % columns + 1)
                      : sameColumn && !sameRow ? QStringLiteral("row %1").arg(index / columns + 1)
                                               : fullPlace(index);
+    // The grid's name is said once, as the focus comes to it from elsewhere: a screen reader
+    // names no table it has not been told the rows of, and says the focused cell's name first.
+    if (arriving)
+      reportedPlace_ = qt(grid_.accessibleName()) + QStringLiteral(", ") + reportedPlace_;
     reported_ = index;
     send(cell(index), QAccessible::Focus);
+  }
+
+  // The cursor cell's letter and where it is, told as `told`.
+  QString retell(const QString& told) {
+    reported_ = grid_.cursor();
+    reportedPlace_ = told;
+    const QAccessibleInterface* focusedCell = cell(reported_);
+    return focusedCell->text(QAccessible::Name) + QStringLiteral(". ") +
+           focusedCell->text(QAccessible::Description);
   }
 
   // Letters changed since the last report, told in index order once the change is over, so
@@ -720,11 +734,11 @@ void cellChecked(LetterGrid& grid, int cell) {
   report(event);
 }
 
-void focusMoved(LetterGrid& grid, bool focusArriving) {
+void focusMoved(LetterGrid& grid, bool focusArriving, const std::string& place) {
   if (!active() || grid.accessibleName().empty()) return;
   auto* table = static_cast<GridAccessible*>(interfaceOf(grid));
   if (!focusArriving) {
-    table->reportFocus(false);
+    table->reportFocus(false, qt(place));
     return;
   }
   // Qt reports the surface's focus once it has arrived: the cell's report goes after it.
@@ -734,6 +748,14 @@ void focusMoved(LetterGrid& grid, bool focusArriving) {
     if (!later || !later->grid().focused()) return;
     later->reportFocus(true);
   });
+}
+
+void cursorToldAgain(LetterGrid& grid, const std::string& place) {
+  if (!active() || grid.accessibleName().empty()) return;
+  auto* table = static_cast<GridAccessible*>(interfaceOf(grid));
+  // A screen reader says nothing of a focus that stays where it was: the cell is announced.
+  const std::string said = table->retell(qt(place)).toStdString();
+  announce(grid.canvas(), said);
 }
 
 void lineFocused(QWidget& list, bool focusArriving) {
