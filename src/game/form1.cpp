@@ -170,6 +170,10 @@ Form1Controls::Form1Controls(platform::Form& form)
 
   mnushapes.setChecked(true);
   mnusound.setChecked(true);
+  mnudirection.setChecked(false);
+  mnulevel1.setChecked(false);
+  mnulevel2.setChecked(false);
+  mnulevel3.setChecked(false);
   mnulevel4.setChecked(true);
 }
 

@@ -5,8 +5,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QEvent>
+#include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -211,9 +214,9 @@ class CellAccessible final : public QAccessibleInterface,
   int index_;
 };
 
-// A letter grid: a table of rows × columns cells. It offers no table interface: a screen reader
-// reads a whole row of a table on every move up or down, fifteen letters where one is wanted, and
-// each cell says where it is instead.
+// A letter grid: a group of rows × columns cells, each of which tells its row and column. It is
+// no table: a screen reader reads a whole row of a table on every move up or down, fifteen
+// letters where one is wanted, so it offers no table interface and does not claim to be one.
 class GridAccessible final : public QAccessibleInterface {
  public:
   explicit GridAccessible(LetterGrid& grid)
@@ -267,7 +270,7 @@ class GridAccessible final : public QAccessibleInterface {
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return onScreen(grid_.canvas(), grid_.bounds()); }
-  QAccessible::Role role() const override { return QAccessible::Table; }
+  QAccessible::Role role() const override { return QAccessible::Grouping; }
   QAccessible::State state() const override {
     QAccessible::State s;
     s.focusable = true;
@@ -623,8 +626,74 @@ QAccessibleInterface* ListAccessible::line(int index) const {
 }
 
 constexpr const char* kWindowRole = "vellumoraAccessibleRole";
+constexpr const char* kSwitch = "vellumoraSwitch";
+
+// A menu entry that is a switch: a check box in its menu, checked or not. Qt's own entry tells
+// a screen reader no state while the entry shows no mark.
+class SwitchAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  explicit SwitchAccessible(QAction* action) : action_(action) {}
+  bool isValid() const override { return action_ && menu(); }
+  QObject* object() const override { return action_; }
+  QWindow* window() const override { return menu() ? menu()->windowHandle() : nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return menu() ? QAccessible::queryAccessibleInterface(menu()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    if (!action_ || t != QAccessible::Name) return {};
+    QString name = action_->text();
+    name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return name;
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!isValid()) return {};
+    const QRect box = menu()->actionGeometry(action_);
+    return QRect(menu()->mapToGlobal(box.topLeft()), box.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::CheckBox; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    if (!isValid()) {
+      s.invalid = true;
+      return s;
+    }
+    s.checkable = true;
+    s.checked = action_->isChecked();
+    s.focusable = true;
+    s.focused = menu()->activeAction() == action_;
+    s.invisible = !menu()->isVisible() || !action_->isVisible();
+    s.disabled = !action_->isEnabled();
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                : nullptr;
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& name) override {
+    if (action_ && name == pressAction()) action_->trigger();
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QMenu* menu() const {
+    if (!action_) return nullptr;
+    for (QObject* shown : action_->associatedObjects()) {
+      if (auto* m = qobject_cast<QMenu*>(shown)) return m;
+    }
+    return nullptr;
+  }
+  QPointer<QAction> action_;
+};
 
 QAccessibleInterface* factory(const QString& className, QObject* object) {
+  if (auto* action = qobject_cast<QAction*>(object); action && action->property(kSwitch).toBool())
+    return new SwitchAccessible(action);
   if (!object || !object->isWidgetType()) return nullptr;
   if (className == QLatin1String("platform::Canvas"))
     return new CanvasAccessible(static_cast<Canvas*>(object));
@@ -650,6 +719,11 @@ void install() {
     return true;
   }();
   (void)installed;
+}
+
+void markSwitch(QAction* entry) {
+  install();
+  entry->setProperty(kSwitch, true);
 }
 
 void setWindowRole(QWidget* window, bool dialog) {

@@ -16,6 +16,7 @@
 #include <string>
 
 class QAccessibleEvent;
+class QAction;
 class QAccessibleInterface;
 class QWidget;
 
@@ -53,6 +54,10 @@ QAccessibleInterface* interfaceOf(Graphic& graphic);
 void forget(Graphic& graphic);
 // Drops the surface's status; the surface is going.
 void forget(Canvas& canvas);
+
+// Tells assistive technology that a menu entry is a switch, checked or not: it reads as a check
+// box, also while it shows no mark.
+void markSwitch(QAction* entry);
 
 // Tells assistive technology that a form's window is a main window (a frame) or a dialog.
 void setWindowRole(QWidget* window, bool dialog);

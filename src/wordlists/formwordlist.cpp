@@ -4,6 +4,7 @@
 #include "wordlists/formwordlist.h"
 
 #include "common/atomicfile.h"
+#include "common/translate.h"
 #include "common/utf8.h"
 #include "game/program.h"
 #include "platform/colour.h"
@@ -132,6 +133,7 @@ void FormWordList::File1_Click() {
       // One batch, sorted once: a full list is not sorted word by word.
       c.List1.setItems(std::move(decoded.words));
       loadedFile_ = name;
+      sayChosen();
       return;
     }
     problem = "Word list " + quoted(name) + " cannot be loaded. " + listfile::describe(decoded) +
@@ -161,10 +163,16 @@ std::string FormWordList::enterWord(const std::string& prompt) {
 
 void FormWordList::List1_Click() {
   FormWordListControls& c = controls();
+  const int selected = c.List1.selected();
+  // The question names no word: a screen reader reads the word with it.
+  if (selected >= 0) desktop().services().describeNextBox(c.List1.item(selected));
   if (desktop().msgBox("Edit Word?", Buttons::YesNo, Icon::None, "Word Edit") == Answer::Yes) {
     c.List1.remove(c.List1.selected());
     const std::string word = enterWord("Enter The New Word Or Leave Blank To Delete");
-    if (!word.empty()) c.List1.add(word);
+    if (!word.empty()) {
+      c.List1.add(word);
+      sayAdded(word);
+    }
   }
   SaveWordList();
 }
@@ -178,7 +186,10 @@ void FormWordList::Command1_Click() {
     return;
   }
   const std::string word = enterWord("Enter Word");
-  if (!word.empty()) c.List1.add(word);
+  if (!word.empty()) {
+    c.List1.add(word);
+    sayAdded(word);
+  }
   SaveWordList();
 }
 
@@ -212,6 +223,7 @@ void FormWordList::Command4_Click() {
   const bool valid = listname::valid(name);
   if (!valid) desktop().msgBox("Not A Valid File Name");
   const std::string file = name + std::string(listname::kExtension);
+  bool made = false;
   if (valid && !name.empty()) {
     // Writing an empty list over an existing one would lose its words: ask first, and let
     // Enter keep them.
@@ -225,7 +237,30 @@ void FormWordList::Command4_Click() {
       desktop().msgBox(
           "Word list " + quoted(file) + " could not be created: " + atomicfile::reason(why) + ".",
           Buttons::Ok, Icon::Exclamation);
+    } else {
+      made = replace;
     }
   }
   c.File1.refresh();
+  // The list that was chosen is no longer: a player who cannot see the lists learns it now, not
+  // at OK.
+  announce(
+      made ? i18n::format(i18n::tr("Word list %1 made, with no words. No list is chosen."), {name})
+           : std::string(i18n::tr("No list is chosen.")));
+}
+
+void FormWordList::sayChosen() {
+  const FormWordListControls& c = controls();
+  std::string name = loadedFile_;
+  if (name.ends_with(listname::kExtension)) name.resize(name.size() - listname::kExtension.size());
+  const auto count = static_cast<unsigned long>(c.List1.count());
+  announce(i18n::format(i18n::trn("%1 chosen, %2 word", "%1 chosen, %2 words", count),
+                        {name, std::to_string(count)}));
+}
+
+void FormWordList::sayAdded(const std::string& word) {
+  const auto count = static_cast<unsigned long>(controls().List1.count());
+  announce(i18n::format(
+      i18n::trn("%1 added, the list has %2 word.", "%1 added, the list has %2 words.", count),
+      {word, std::to_string(count)}));
 }

@@ -10,6 +10,11 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../atspi/session.sh"
 . "$here/speech.sh"
+# A measurement keeps Orca for minutes: rather than hold the tests' lock that long, it waits
+# until no test holds it and no Orca runs, so that a test started meanwhile is skipped, not failed.
+while ! flock -n "${TMPDIR:-/tmp}/vellumora-orca-test.lock" true || pgrep -u "$(id -u)" -x orca >/dev/null; do
+  sleep 2
+done
 cp "$data"/*.vlm "$work/play/"
 run_client 3600 /usr/bin/python3 "$here/bench.py" "$game" "$work/play" "$work" "$3" "${4:-22}" \
   "${5:-0}"

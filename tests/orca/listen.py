@@ -161,7 +161,7 @@ def main():
 def play(transcript):
     app = wait_for("the game on the AT-SPI bus", application)
     main_window = wait_for("the main window", lambda: window(app, "Vellumora"))
-    table = wait_for("the grid of letters", lambda: find(main_window, "Letters", pyatspi.ROLE_TABLE))
+    table = wait_for("the grid of letters", lambda: find(main_window, "Letters", pyatspi.ROLE_PANEL))
     grid = Grid(table)
     wait_for("the grid's focus", lambda: grid.focused(0))
     transcript.quiet()

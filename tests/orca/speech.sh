@@ -38,12 +38,3 @@ printf '"ANNA",5\r\n"BO",4\r\n"CY",3\r\n"DI",2\r\n"ED",1\r\n"FAY",0\r\n"",0\r\n"
   >"$work/play/scores.dat"
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 
-# Orca runs once for a user: it does not start beside another, and --replace would stop every
-# other, a player's own screen reader too. Runs of this test on one machine take turns; a run
-# that finds an Orca of someone else's running is skipped.
-exec 9>"${TMPDIR:-/tmp}/vellumora-orca-test.lock"
-flock -w 120 9 || { echo "FAIL: another run of this test kept Orca for two minutes" >&2; exit 1; }
-if pgrep -u "$(id -u)" -x orca >/dev/null; then
-  echo "SKIPPED: Orca is already running for this user" >&2
-  exit 77
-fi
