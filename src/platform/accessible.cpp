@@ -295,10 +295,6 @@ class GridAccessible final : public QAccessibleInterface {
                      : sameRow && !sameColumn ? QStringLiteral("column %1").arg(index % columns + 1)
                      : sameColumn && !sameRow ? QStringLiteral("row %1").arg(index / columns + 1)
                                               : fullPlace(index);
-    // The grid's name is said once, as the focus comes to it from elsewhere: a screen reader
-    // names no table it has not been told the rows of, and says the focused cell's name first.
-    if (arriving)
-      reportedPlace_ = qt(grid_.accessibleName()) + QStringLiteral(", ") + reportedPlace_;
     reported_ = index;
     send(cell(index), QAccessible::Focus);
   }

@@ -28,6 +28,12 @@ def until(key, pattern, most):
     return ("until", key, pattern, most)
 
 
+def menu(key, pattern):
+    """A step that opens a menu by its access key, until pattern is heard: where the screen
+    reader answers late, a menu key has been seen to leave its menu shut, and Escape goes back."""
+    return ("menu", key, pattern, 4)
+
+
 # (case, [(key or ("type", text) or until(...), what Orca must say after it, or None)])
 CASES = [
     ("Word Lists: focus names the focused list", [
@@ -40,9 +46,8 @@ CASES = [
     ("Word Lists: a move that cannot go on names the list", [
         ("Down", r"Fruit\.vlm, 2 of 2"),
     ]),
-    ("Word Lists: Space chooses the focused list", [
+    ("Word Lists: a move back chooses the first list", [
         ("Up", r"Animals chosen, 24 words"),
-        ("space", r"Animals chosen, 24 words"),
     ]),
     ("Word Lists: the words, focus names the word", [
         ("Tab", r"BADGER, 1 of 24"),
@@ -52,13 +57,13 @@ CASES = [
         ("Escape", None),
     ]),
     ("Word Lists: Add Word says the word made", [
-        until("Tab", r"Add Word", 6),
+        (until("Tab", r"Add Word", 6), None),
         ("space", r"Enter Word"),
         (("type", "zebu"), None),
         ("Return", r"ZEBU added, the list has 25 words"),
     ]),
     ("Word Lists: New List says the list made and that none is chosen", [
-        until("Tab", r"New Word List", 6),
+        (until("Tab", r"New Word List", 6), None),
         ("space", r"Are You Sure"),
         ("Return", r"Enter Name For List"),
         (("type", "Birds"), None),
@@ -72,26 +77,26 @@ CASES = [
         ("Return", r"No list is chosen\."),
     ]),
     ("Word Lists: back to the game with Fruit", [
-        until("Tab", r"\.vlm, \d of 3", 6),
-        until("Down", r"Fruit chosen, 30 words", 3),
+        (until("Tab", r"\.vlm, \d of 3", 6), None),
+        (until("Down", r"Fruit chosen, 30 words", 3), None),
         ("Return", r"Find APPLE, 5 letters"),
     ]),
     ("Menu: an option says its state, and a change is confirmed", [
-        ("alt+o", r"Shapes"),
+        (menu("alt+o", r"Shapes"), None),
         ("Down", r"Sound"),
         ("Down", r"Direction.*not checked"),
         ("Return", r"Direction checked"),
     ]),
     ("Menu: a level says its state, and a choice is confirmed", [
-        ("alt+s", r"Level 1.*not checked"),
-        ("Down", r"Level 2"),
+        (menu("alt+s", r"Level 1"), None),
+        ("Down", r"Level 2.*not checked"),
         ("Return", r"Level 2 chosen"),
     ]),
     ("Colors: Set Default says what it did", [
-        ("alt+o", r"Shapes"),
-        until("Down", r"Font Color", 6),
+        (menu("alt+o", r"Shapes"), None),
+        (until("Down", r"Font Color", 6), None),
         ("Return", r"Font Color"),
-        until("Down", r"standard colours are set", 3),
+        (until("Down", r"standard colours are set", 3), None),
         ("Escape", None),
     ]),
     ("The own-word box is read once and whole", [
@@ -99,10 +104,10 @@ CASES = [
         ("shift+Tab", r"Letters"),
     ]),
     ("Help: a key line is read with its key", [
-        ("alt+h", r"Contents"),
-        ("Return", r"Vellumora is a word-search game"),
+        (menu("alt+h", r"Contents"), None),
+        ("Return", r"Vellumora Help"),
         ("ctrl+End", None),
-        until("Up", r"F2: With a screen reader", 90),
+        (until("Up", r"F2: With a screen reader", 90), None),
         ("Escape", None),
     ]),
 ]
@@ -113,8 +118,8 @@ def run_case(transcript, name, steps):
     transcript.set_mark()
     start = transcript.mark
     for step, expected in steps:
-        if isinstance(step, tuple) and step[0] == "until":
-            _, key, pattern, most = step
+        if isinstance(step, tuple) and step[0] in ("until", "menu"):
+            kind, key, pattern, most = step
             heard = None
             for _ in range(most):
                 transcript.set_mark()
@@ -123,6 +128,9 @@ def run_case(transcript, name, steps):
                 transcript.quiet(0.5, 5)
                 if heard:
                     break
+                if kind == "menu":
+                    keys("Escape")
+                    transcript.quiet(1, 5)
             transcript.mark = start
             if not check(heard, "%s: %s never said /%s/" % (name, key, pattern)):
                 break

@@ -171,13 +171,14 @@ TEST_F(LetterKeys, LettersBeyondAToZAreFoundAsTheBoardShowsThem) {
   EXPECT_EQ(said(), (Said{"É. row 2, column 2", "Ж. down and right. Row 3, column 3"}));
 }
 
-TEST_F(LetterKeys, TheGridSaysItsNameOnArrivalAndEdgeWhereAnArrowCannotGoOn) {
+TEST_F(LetterKeys, ArrivalSaysTheCellInFullAndAnArrowThatCannotGoOnSaysEdge) {
   board({});
   form()->Text1.widget()->setFocus();
   settle();
   said();
   canvas().setFocus(Qt::TabFocusReason);
-  EXPECT_EQ(said(), Said{form()->Label1(0).caption() + ". Letters, row 1, column 1"});
+  // The screen reader names the group of cells the focus enters, then the cell in full.
+  EXPECT_EQ(said(), Said{form()->Label1(0).caption() + ". row 1, column 1"});
   QTest::keyClick(&canvas(), Qt::Key_Up);
   EXPECT_EQ(said(), Said{"edge"});
   QTest::keyClick(&canvas(), Qt::Key_Right);
