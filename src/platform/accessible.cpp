@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/translate.h"
 #include "platform/canvas.h"
 #include "platform/graphic.h"
 #include "platform/lettergrid.h"
@@ -624,8 +625,8 @@ QAccessibleInterface* ListAccessible::line(int index) const {
 constexpr const char* kWindowRole = "vellumoraAccessibleRole";
 constexpr const char* kSwitch = "vellumoraSwitch";
 
-// A menu entry that is a switch: a check box in its menu, checked or not. Qt's own entry tells
-// a screen reader no state while the entry shows no mark.
+// A menu entry that is a switch, checked or not. Qt's own entry is checkable only while it shows
+// a mark, so a screen reader never hears "not checked".
 class SwitchAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
   explicit SwitchAccessible(QAction* action) : action_(action) {}
@@ -643,7 +644,10 @@ class SwitchAccessible final : public QAccessibleInterface, public QAccessibleAc
     if (!action_ || t != QAccessible::Name) return {};
     QString name = action_->text();
     name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    return name;
+    if (action_->isChecked()) return name;
+    // Qt 6.4 tells AT-SPI no checkable state, so a screen reader says "checked" of a checked
+    // item and nothing of one that is not: the name says it.
+    return qt(i18n::format(i18n::tr("%1, not checked"), {name.toStdString()}));
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
@@ -651,7 +655,9 @@ class SwitchAccessible final : public QAccessibleInterface, public QAccessibleAc
     const QRect box = menu()->actionGeometry(action_);
     return QRect(menu()->mapToGlobal(box.topLeft()), box.size());
   }
-  QAccessible::Role role() const override { return QAccessible::CheckBox; }
+  // A menu item, which its menu counts among its children, that is checkable whether or not it
+  // is checked: a screen reader then says "checked" or "not checked".
+  QAccessible::Role role() const override { return QAccessible::MenuItem; }
   QAccessible::State state() const override {
     QAccessible::State s;
     if (!isValid()) {

@@ -55,8 +55,8 @@ void forget(Graphic& graphic);
 // Drops the surface's status; the surface is going.
 void forget(Canvas& canvas);
 
-// Tells assistive technology that a menu entry is a switch, checked or not: it reads as a check
-// box, also while it shows no mark.
+// Tells assistive technology that a menu entry is a switch: it reads as checked or not checked,
+// also while it shows no mark.
 void markSwitch(QAction* entry);
 
 // Tells assistive technology that a form's window is a main window (a frame) or a dialog.

@@ -57,6 +57,19 @@ class LineEdit final : public QLineEdit {
 
  protected:
   void focusInEvent(QFocusEvent* event) override {
+    // Qt selects the whole text as the Tab key brings the focus, before the focus is reported:
+    // a screen reader would read the selection, then the box, then the selection GotFocus makes.
+    // GotFocus alone selects, once the focus has been reported.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason) {
+      QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+      QLineEdit::focusInEvent(&plain);
+      QTimer::singleShot(0, this, [this] {
+        if (gotFocus && hasFocus()) gotFocus();
+      });
+      return;
+    }
     QLineEdit::focusInEvent(event);
     // A click that gives the focus would clear a selection made now: raise GotFocus after it.
     if (event->reason() == Qt::MouseFocusReason) {

@@ -124,7 +124,8 @@ def run_case(transcript, name, steps):
             for _ in range(most):
                 transcript.set_mark()
                 keys(key)
-                heard = transcript.wait(pattern, SPEECH)
+                # Each press is answered at once; only the last one's answer is waited for long.
+                heard = transcript.wait(pattern, 3)
                 transcript.quiet(0.5, 5)
                 if heard:
                     break
