@@ -36,6 +36,13 @@ def menu(key, pattern):
 
 # (case, [(key or ("type", text) or until(...), what Orca must say after it, or None)])
 CASES = [
+    ("F2 before any list says that none is chosen", [
+        ("F2", r"No word list is chosen yet"),
+    ]),
+    ("An arrow at the grid's edge says so", [
+        ("ctrl+Home", None),
+        ("Up", r"\bedge\b"),
+    ]),
     ("Word Lists: focus names the focused list", [
         ("alt+f", r"Word Lists"),
         ("Return", r"Animals\.vlm, 1 of 2"),
