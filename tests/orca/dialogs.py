@@ -176,7 +176,11 @@ def main():
         if not transcript.wait(r"row 1, column 1", 60):
             raise SystemExit("FAIL: the grid was not spoken")
         transcript.quiet()
+        # VELLUMORA_DIALOG_CASES: the cases whose names begin with one of these, comma-separated.
+        only = [c for c in os.environ.get("VELLUMORA_DIALOG_CASES", "").split(",") if c]
         for name, steps in CASES:
+            if only and not any(name.startswith(c) for c in only):
+                continue
             said = run_case(transcript, name, steps)
             if name.startswith("The own-word box"):
                 # Orca 43 reads the selection Qt 6.4 reports for the whole text one character
