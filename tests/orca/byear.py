@@ -183,7 +183,8 @@ class LetterPlayer(Player):
 class ArrowPlayer(Player):
     """Finds a word with the arrow keys alone, as the game allowed before its letter keys."""
 
-    PLACE = r"(\S+?)\.? (?:found, )?(?:Letters, )?(?:row (\d+), column (\d+)|column (\d+)|row (\d+))"
+    PLACE = (r"(\S+?)\.? (?:found, )?(?:Letters, )?"
+             r"(?:row (\d+), column (\d+)|column (\d+)|row (\d+))")
 
     def __init__(self, transcript, press):
         super().__init__(transcript, press)
