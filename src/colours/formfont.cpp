@@ -88,6 +88,10 @@ void FormFont::wire() {
 // Set Default: runs when the option becomes selected.
 void FormFont::Option3_Click() {
   setDefaults();
+  // The preview changes silently: a player who cannot see it is told what happened.
+  announce(
+      i18n::tr("The standard colours are set: letters in the system's text colour on the "
+               "standard blue background. OK keeps them."));
 }
 
 void FormFont::setDefaults() {

@@ -11,6 +11,7 @@ board::Deal Form1::dealWord(std::string_view word, int directionsAllowed) {
   const board::Deal deal = board::dealBoard(
       cells(), word, directionsAllowed, program_.formfont.heldFontColour(), program_.random, seed);
   setLettersLeft(deal.length);
+  neighbours_.reset();  // a round of neighbour keys is about the board that went
   // The direction box shows the word's direction whenever it is turned on.
   c.MAIN.setPicture(c.directionImage(deal.direction).picture());
   c.MAIN.setAccessibleDescription(c.directionImage(deal.direction).accessibleDescription());

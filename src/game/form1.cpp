@@ -171,6 +171,10 @@ Form1Controls::Form1Controls(platform::Form& form)
 
   mnushapes.setChecked(true);
   mnusound.setChecked(true);
+  mnudirection.setChecked(false);
+  mnulevel1.setChecked(false);
+  mnulevel2.setChecked(false);
+  mnulevel3.setChecked(false);
   mnulevel4.setChecked(true);
 }
 
@@ -220,7 +224,15 @@ platform::WindowStyle Form1::style() const {
 void Form1::wire() {
   Form1Controls& c = controls();
   window()->setWindowIcon(pictures::eye());
-  c.Label1.onClick = [this](int i) { Label1_Click(i); };
+  c.Label1.onClick = [this](int i) {
+    Label1_Click(i);
+    // After a miss a neighbour key goes on round the same cell; from a found letter it starts
+    // round that letter, which the word goes on from.
+    if (!desktop().ended() && loaded() && controls().Label1(i).checked()) neighbours_.reset();
+  };
+  c.Label1.onLetterKey = [this](const std::string& letter, bool shift) {
+    Label1_LetterKey(letter, shift);
+  };
   c.Label1.onMouseMove = [this](int) { showTip(i18n::tr("SEARCHING.....")); };
   c.lblscore.onMouseMove = [this] { showTip(i18n::tr("This Is Your Score")); };
   c.tip.onMouseMove = [this] { showTip(i18n::tr("This Is The Tip Window")); };

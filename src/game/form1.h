@@ -10,6 +10,7 @@
 
 #include "board/cells.h"
 #include "board/deal.h"
+#include "board/jump.h"
 #include "platform/form.h"
 #include "platform/graphic.h"
 #include "platform/lettergrid.h"
@@ -100,6 +101,8 @@ class Form1 final : public platform::FormOf<Form1Controls> {
 
   // Handlers, in the files of their subsystems.
   void Label1_Click(int index);
+  // A letter key in the grid: to the next cell holding it, or with Shift to a neighbour.
+  void Label1_LetterKey(const std::string& letter, bool shift);
   void Command2_Click();
   void Text1_GotFocus();
   void mnuwordlist_Click();
@@ -137,4 +140,6 @@ class Form1 final : public platform::FormOf<Form1Controls> {
   void sayOwnWordHidden();
   Program& program_;
   GridCells cells_;
+  // Where repeated presses of one neighbour key have got to.
+  board::NeighbourRound neighbours_;
 };

@@ -8,6 +8,7 @@ list(APPEND VELLUMORA_UI_SOURCES
   src/game/dealboard.cpp
   src/game/gamevalues.cpp
   src/game/letterfinding.cpp
+  src/game/letterkeys.cpp
   src/game/ownword.cpp
   src/game/options.cpp
   src/game/lifecycle.cpp

@@ -56,6 +56,11 @@ void Form1::sayOwnWordHidden() {
 
 void Form1::sayStatus() {
   Form1Controls& c = controls();
+  // Before the first list is chosen there is no word and there are no counts to tell.
+  if (c.THEWORD.caption().empty() && c.wordlength.caption().empty()) {
+    announce(i18n::tr("No word list is chosen yet."));
+    return;
+  }
   const std::string score = c.lblscore.caption().empty() ? "0" : c.lblscore.caption();
   if (c.MAIN.visible()) {
     announce(i18n::format(

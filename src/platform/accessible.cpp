@@ -5,8 +5,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QEvent>
+#include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -252,9 +255,9 @@ class CellAccessible final : public QAccessibleInterface,
   int index_;
 };
 
-// A letter grid: a table of rows × columns cells. It offers no table interface: a screen reader
-// reads a whole row of a table on every move up or down, fifteen letters where one is wanted, and
-// each cell says where it is instead.
+// A letter grid: a group of rows × columns cells, each of which tells its row and column. It is
+// no table: a screen reader reads a whole row of a table on every move up or down, fifteen
+// letters where one is wanted, so it offers no table interface and does not claim to be one.
 class GridAccessible final : public QAccessibleInterface {
  public:
   explicit GridAccessible(LetterGrid& grid)
@@ -308,7 +311,7 @@ class GridAccessible final : public QAccessibleInterface {
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return onScreen(grid_.canvas(), grid_.bounds()); }
-  QAccessible::Role role() const override { return QAccessible::Table; }
+  QAccessible::Role role() const override { return QAccessible::Grouping; }
   QAccessible::State state() const override {
     QAccessible::State s;
     s.focusable = true;
@@ -324,17 +327,27 @@ class GridAccessible final : public QAccessibleInterface {
     if (index == reported_ && !reportedPlace_.isEmpty()) return reportedPlace_;
     return fullPlace(index);
   }
-  void reportFocus(bool arriving) {
+  void reportFocus(bool arriving, const QString& told = {}) {
     const int index = grid_.cursor();
     const int columns = grid_.columns();
     const bool sameRow = !arriving && reported_ >= 0 && reported_ / columns == index / columns;
     const bool sameColumn = !arriving && reported_ >= 0 && reported_ % columns == index % columns;
     reportedPlace_ =
-        sameRow && !sameColumn   ? QString::fromUtf8(i18n::tr("column %1")).arg(index % columns + 1)
+        !told.isEmpty()          ? told
+        : sameRow && !sameColumn ? QString::fromUtf8(i18n::tr("column %1")).arg(index % columns + 1)
         : sameColumn && !sameRow ? QString::fromUtf8(i18n::tr("row %1")).arg(index / columns + 1)
                                  : fullPlace(index);
     reported_ = index;
     send(cell(index), QAccessible::Focus);
+  }
+
+  // The cursor cell's letter and where it is, told as `told`.
+  QString retell(const QString& told) {
+    reported_ = grid_.cursor();
+    reportedPlace_ = told;
+    const QAccessibleInterface* focusedCell = cell(reported_);
+    return focusedCell->text(QAccessible::Name) + QStringLiteral(". ") +
+           focusedCell->text(QAccessible::Description);
   }
 
   // Letters changed since the last report, told in index order once the change is over, so
@@ -650,8 +663,79 @@ QAccessibleInterface* ListAccessible::line(int index) const {
 }
 
 constexpr const char* kWindowRole = "vellumoraAccessibleRole";
+constexpr const char* kSwitch = "vellumoraSwitch";
+
+// A menu entry that is a switch, checked or not. Qt's own entry is checkable only while it shows
+// a mark, so a screen reader never hears "not checked".
+class SwitchAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  explicit SwitchAccessible(QAction* action) : action_(action) {}
+  bool isValid() const override { return action_ && menu(); }
+  QObject* object() const override { return action_; }
+  QWindow* window() const override { return menu() ? menu()->windowHandle() : nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return menu() ? QAccessible::queryAccessibleInterface(menu()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    if (!action_ || t != QAccessible::Name) return {};
+    QString name = action_->text();
+    name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    if (action_->isChecked()) return name;
+    // Qt 6.4 tells AT-SPI no checkable state, so a screen reader says "checked" of a checked
+    // item and nothing of one that is not: the name says it.
+    return qt(i18n::format(i18n::tr("%1, not checked"), {name.toStdString()}));
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!isValid()) return {};
+    const QRect box = menu()->actionGeometry(action_);
+    return QRect(menu()->mapToGlobal(box.topLeft()), box.size());
+  }
+  // A menu item, which its menu counts among its children, that is checkable whether or not it
+  // is checked: a screen reader then says "checked" or "not checked".
+  QAccessible::Role role() const override { return QAccessible::MenuItem; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    if (!isValid()) {
+      s.invalid = true;
+      return s;
+    }
+    s.checkable = true;
+    s.checked = action_->isChecked();
+    s.focusable = true;
+    s.focused = menu()->activeAction() == action_;
+    s.invisible = !menu()->isVisible() || !action_->isVisible();
+    s.disabled = !action_->isEnabled();
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                : nullptr;
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& name) override {
+    if (action_ && name == pressAction()) action_->trigger();
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QMenu* menu() const {
+    if (!action_) return nullptr;
+    for (QObject* shown : action_->associatedObjects()) {
+      if (auto* m = qobject_cast<QMenu*>(shown)) return m;
+    }
+    return nullptr;
+  }
+  QPointer<QAction> action_;
+};
 
 QAccessibleInterface* factory(const QString& className, QObject* object) {
+  if (auto* action = qobject_cast<QAction*>(object); action && action->property(kSwitch).toBool())
+    return new SwitchAccessible(action);
   if (!object || !object->isWidgetType()) return nullptr;
   if (className == QLatin1String("platform::Canvas"))
     return new CanvasAccessible(static_cast<Canvas*>(object));
@@ -677,6 +761,11 @@ void install() {
     return true;
   }();
   (void)installed;
+}
+
+void markSwitch(QAction* entry) {
+  install();
+  entry->setProperty(kSwitch, true);
 }
 
 void setWindowRole(QWidget* window, bool dialog) {
@@ -761,11 +850,11 @@ void cellChecked(LetterGrid& grid, int cell) {
   report(event);
 }
 
-void focusMoved(LetterGrid& grid, bool focusArriving) {
+void focusMoved(LetterGrid& grid, bool focusArriving, const std::string& place) {
   if (!active() || grid.accessibleName().empty()) return;
   auto* table = static_cast<GridAccessible*>(interfaceOf(grid));
   if (!focusArriving) {
-    table->reportFocus(false);
+    table->reportFocus(false, qt(place));
     return;
   }
   // Qt reports the surface's focus once it has arrived: the cell's report goes after it.
@@ -775,6 +864,14 @@ void focusMoved(LetterGrid& grid, bool focusArriving) {
     if (!later || !later->grid().focused()) return;
     later->reportFocus(true);
   });
+}
+
+void cursorToldAgain(LetterGrid& grid, const std::string& place) {
+  if (!active() || grid.accessibleName().empty()) return;
+  auto* table = static_cast<GridAccessible*>(interfaceOf(grid));
+  // A screen reader says nothing of a focus that stays where it was: the cell is announced.
+  const std::string said = table->retell(qt(place)).toStdString();
+  announce(grid.canvas(), said);
 }
 
 void lineFocused(QWidget& list, bool focusArriving) {

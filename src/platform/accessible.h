@@ -16,6 +16,7 @@
 #include <string>
 
 class QAccessibleEvent;
+class QAction;
 class QAccessibleInterface;
 class QWidget;
 
@@ -54,6 +55,10 @@ void forget(Graphic& graphic);
 // Drops the surface's status; the surface is going.
 void forget(Canvas& canvas);
 
+// Tells assistive technology that a menu entry is a switch: it reads as checked or not checked,
+// also while it shows no mark.
+void markSwitch(QAction* entry);
+
 // Tells assistive technology that a form's window is a main window (a frame) or a dialog.
 void setWindowRole(QWidget* window, bool dialog);
 
@@ -76,7 +81,10 @@ void captionChanged(LetterGrid& grid, int cell);
 void cellChecked(LetterGrid& grid, int cell);
 // The grid's cursor cell became the focused cell: by a move, or as the focus arrived, in which
 // case it is told after Qt's own report of the surface's focus.
-void focusMoved(LetterGrid& grid, bool focusArriving = false);
+// After a move, the cell says the row or the column that changed, or `place` where it is given.
+void focusMoved(LetterGrid& grid, bool focusArriving = false, const std::string& place = {});
+// The cursor went to the cell it was on: its letter and `place` are said again.
+void cursorToldAgain(LetterGrid& grid, const std::string& place);
 // A line list's current line became the focused one, in the same two ways.
 void lineFocused(QWidget& list, bool focusArriving = false);
 

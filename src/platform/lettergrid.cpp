@@ -8,6 +8,7 @@
 #include <QTransform>
 #include <cmath>
 
+#include "common/translate.h"
 #include "platform/accessible.h"
 #include "platform/canvas.h"
 #include "platform/colour.h"
@@ -149,17 +150,40 @@ void LetterGrid::focus() {
   if (canvas_.keyboardControl() == this && visible()) canvas_.setFocus(Qt::OtherFocusReason);
 }
 
-void LetterGrid::setCursor(int index) {
-  if (index < 0 || index >= count() || index == cursor_) return;
+void LetterGrid::setCursor(int index, const std::string& place) {
+  if (index < 0 || index >= count()) return;
+  if (index == cursor_) {
+    // The focus stays on the cell, so a screen reader would say nothing of it.
+    if (!place.empty() && focused()) accessibility::cursorToldAgain(*this, place);
+    return;
+  }
   const int before = std::exchange(cursor_, index);
   repaintCell(before);
   repaintCell(cursor_);
-  if (focused()) accessibility::focusMoved(*this);
+  if (focused()) accessibility::focusMoved(*this, false, place);
 }
+
+namespace {
+
+// The one letter a key types, or nothing for any other key.
+std::string letterOf(const QKeyEvent& event) {
+  const QList<uint> codes = event.text().toUcs4();
+  if (codes.size() != 1 || !QChar::isLetter(static_cast<char32_t>(codes.front()))) return {};
+  return event.text().toStdString();
+}
+
+}  // namespace
 
 bool LetterGrid::keyPress(const QKeyEvent& event) {
   const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
   const bool control = modifiers == Qt::ControlModifier;
+  const bool shift = modifiers == Qt::ShiftModifier;
+  if (modifiers == Qt::NoModifier || shift) {
+    if (const std::string letter = letterOf(event); !letter.empty()) {
+      if (onLetterKey) raise([this, letter, shift] { onLetterKey(letter, shift); });
+      return true;
+    }
+  }
   if (modifiers != Qt::NoModifier && !control) return false;
   const int row = cursor_ / columns_, column = cursor_ % columns_;
   int next = cursor_;
@@ -194,6 +218,8 @@ bool LetterGrid::keyPress(const QKeyEvent& event) {
   }
   // Arrows go by cell only; Ctrl goes with Home and End.
   if (control && event.key() != Qt::Key_Home && event.key() != Qt::Key_End) return false;
+  if (next == cursor_ && focused() && event.key() != Qt::Key_Home && event.key() != Qt::Key_End)
+    accessibility::announce(canvas_, i18n::tr("edge"));
   setCursor(next);
   return true;
 }

@@ -88,20 +88,25 @@ class LetterGrid final : public Graphic {
   // Asks for a cell to be drawn again, for whatever draws over it.
   void repaintCell(int index);
 
-  // The keyboard's cell: the arrow keys move it (stopping at the edges), Home and End go to the
-  // ends of its row, Ctrl+Home and Ctrl+End to the first and last cell, and Space or Enter
-  // clicks it. A click moves it to the clicked cell. While the grid has the focus it is drawn
-  // with a focus mark.
+  // The keyboard's cell: the arrow keys move it (stopping at the edges, which a screen reader
+  // hears as "edge"), Home and End go to the ends of its row, Ctrl+Home and Ctrl+End to the first
+  // and last cell, and Space or Enter clicks it. A click moves it to the clicked cell. While the
+  // grid has the focus it is drawn with a focus mark. A letter key, alone or with Shift, goes to
+  // onLetterKey with the letter it types.
   // Makes the grid the form's keyboard control, first in its Tab order.
   void takeKeyboard();
   int cursor() const { return cursor_; }
-  void setCursor(int index);
+  // Moves the cursor. A screen reader hears the cell's letter and where it is: the row or the
+  // column that changed, or `place` where it is given, also when the cursor stays where it is.
+  void setCursor(int index, const std::string& place = {});
   // Whether the grid has the keyboard focus, so that its cursor cell is the focused one.
   bool focused() const;
   // Gives the grid the keyboard focus in its window, now or as the window next becomes active.
   void focus();
 
   std::function<void(int)> onClick;
+  // A letter key while the grid has the keyboard: the letter typed, and whether Shift was held.
+  std::function<void(const std::string&, bool)> onLetterKey;
   std::function<void(int)> onMouseMove;
   // Runs after a cell's caption, tag or colours have changed.
   std::function<void(int)> onCellChanged;

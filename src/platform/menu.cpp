@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 
+#include "platform/accessible.h"
 #include "platform/form.h"
 
 namespace platform {
@@ -46,6 +47,8 @@ void KeyCommand::press() {
 
 void MenuItem::setChecked(bool checked) {
   checked_ = checked;
+  // An entry with a check mark, set or not, tells a screen reader its state.
+  accessibility::markSwitch(action_);
   // Only a marked entry is checkable, so an unmarked one shows no empty box.
   action_->setCheckable(checked);
   action_->setChecked(checked);

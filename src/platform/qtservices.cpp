@@ -73,6 +73,7 @@ Answer QtServices::messageBox(const std::string& text, Buttons buttons, Icon ico
                   QString::fromStdString(title), QString::fromStdString(text),
                   question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner());
   box.setTextFormat(Qt::PlainText);
+  box.setAccessibleDescription(QString::fromStdString(std::exchange(nextDescription_, {})));
   // Enter gives the first button's answer, Yes, whatever order the platform lays them out in,
   // unless the question asks for No.
   if (question)

@@ -23,6 +23,7 @@ class QtServices final : public Services {
   Answer messageBox(const std::string& text, Buttons buttons, Icon icon,
                     const std::string& title) override;
   std::string inputBox(const std::string& prompt, const std::string& title) override;
+  void describeNextBox(const std::string& description) override { nextDescription_ = description; }
   std::optional<std::int32_t> chooseColour(std::int32_t initial) override;
   void playSound(const std::string& fileName) override;
   void showHelp(Form* owner, const std::string& path, int command, int data) override;
@@ -40,6 +41,7 @@ class QtServices final : public Services {
 
   std::unique_ptr<HelpViewer> help_;
   Desktop* desktop_ = nullptr;
+  std::string nextDescription_;
 };
 
 }  // namespace platform

@@ -30,6 +30,9 @@ class Services {
   // A modal message box; the prompt may hold line feeds. Gives back the button pressed.
   virtual Answer messageBox(const std::string& text, Buttons buttons, Icon icon,
                             const std::string& title) = 0;
+  // What the next message box is about, for a screen reader to read with it (its accessible
+  // description); nothing of it shows.
+  virtual void describeNextBox(const std::string& /*description*/) {}
   // A modal single-line input box with an empty text field; empty text when cancelled.
   virtual std::string inputBox(const std::string& prompt, const std::string& title) = 0;
   // The system colour dialog, starting from `initial`; nullopt when the player cancels it.

@@ -24,6 +24,7 @@
 #include <cmath>
 
 #include "common/collation.h"
+#include "common/translate.h"
 #include "platform/accessible.h"
 #include "platform/canvas.h"
 #include "platform/characterlimit.h"
@@ -56,6 +57,19 @@ class LineEdit final : public QLineEdit {
 
  protected:
   void focusInEvent(QFocusEvent* event) override {
+    // Qt selects the whole text as the Tab key brings the focus, before the focus is reported:
+    // a screen reader would read the selection, then the box, then the selection GotFocus makes.
+    // GotFocus alone selects, once the focus has been reported.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason) {
+      QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+      QLineEdit::focusInEvent(&plain);
+      QTimer::singleShot(0, this, [this] {
+        if (gotFocus && hasFocus()) gotFocus();
+      });
+      return;
+    }
     QLineEdit::focusInEvent(event);
     // A click that gives the focus would clear a selection made now: raise GotFocus after it.
     if (event->reason() == Qt::MouseFocusReason) {
@@ -67,6 +81,35 @@ class LineEdit final : public QLineEdit {
     }
   }
 };
+
+bool isMove(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Says the item the focus rests on in a list on a form: as the focus arrives, where a screen
+// reader names only the list, and where a key leaves it where it was (at an end, or in a list of
+// one), where a screen reader says nothing.
+void sayCurrent(QAbstractItemView& view) {
+  const QModelIndex at = view.currentIndex();
+  auto* canvas = dynamic_cast<Canvas*>(view.parentWidget());
+  if (!at.isValid() || !canvas) return;
+  accessibility::announce(
+      *canvas, i18n::format(i18n::tr("%1, %2 of %3"),
+                            {at.data().toString().toStdString(), std::to_string(at.row() + 1),
+                             std::to_string(view.model()->rowCount())}));
+}
 
 // A file list whose selected file is always the one whose Click ran last. The arrow keys, Space
 // on the file the focus rests on (the only way to choose a list that is alone in the folder), and
@@ -83,9 +126,15 @@ class FileListWidget final : public QListWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     const QListWidgetItem* before = selectedItems().value(0);
+    const QModelIndex from = currentIndex();
     QListWidget::keyPressEvent(event);
+    if (isMove(*event) && currentIndex() == from) sayCurrent(*this);
     QListWidgetItem* after = selectedItems().value(0);
     if (after && after != before) emit itemClicked(after);
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    QListWidget::focusInEvent(event);
+    sayCurrent(*this);
   }
   void mousePressEvent(QMouseEvent* event) override {
     const QListWidgetItem* before = selectedItems().value(0);
@@ -126,10 +175,15 @@ class SortedListView final : public QListView {
     const QModelIndex at = currentIndex();
     if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier || !at.isValid()) {
       QListView::keyPressEvent(event);
+      if (isMove(*event) && currentIndex() == at) sayCurrent(*this);
       return;
     }
     selectionModel()->select(at, QItemSelectionModel::ClearAndSelect);
     emit clicked(at);
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    QListView::focusInEvent(event);
+    sayCurrent(*this);
   }
 };
 
@@ -294,7 +348,13 @@ void TextBox::setCentred(bool centred) {
 void TextBox::select(int start, int length) {
   const QString text = edit_->text();
   const int from = unitsOf(text, std::max(start, 0));
-  edit_->setSelection(from, unitsOf(text, std::max(start, 0) + std::max(length, 0)) - from);
+  const int units = unitsOf(text, std::max(start, 0) + std::max(length, 0)) - from;
+  // Selecting again what is selected already, as Qt does as the Tab key brings the focus, would
+  // have a screen reader read the box a second time.
+  if (edit_->hasSelectedText() && edit_->selectionStart() == from &&
+      edit_->selectionLength() == units)
+    return;
+  edit_->setSelection(from, units);
 }
 
 int TextBox::selectionStart() const {

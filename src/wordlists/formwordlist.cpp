@@ -144,6 +144,7 @@ void FormWordList::File1_Click() {
             i18n::format(i18n::tr("Word list %1 loads with no words. %2"), {quoted(name), warning}),
             Buttons::Ok, Icon::Exclamation);
       }
+      sayChosen();
       return;
     }
     problem =
@@ -174,11 +175,17 @@ std::string FormWordList::enterWord(const std::string& prompt) {
 
 void FormWordList::List1_Click() {
   FormWordListControls& c = controls();
+  const int selected = c.List1.selected();
+  // The question names no word: a screen reader reads the word with it.
+  if (selected >= 0) desktop().services().describeNextBox(c.List1.item(selected));
   if (desktop().msgBox(i18n::tr("Edit Word?"), Buttons::YesNo, Icon::None, i18n::tr("Word Edit")) ==
       Answer::Yes) {
     c.List1.remove(c.List1.selected());
     const std::string word = enterWord(i18n::tr("Enter The New Word Or Leave Blank To Delete"));
-    if (!word.empty()) c.List1.add(word);
+    if (!word.empty()) {
+      c.List1.add(word);
+      sayAdded(word);
+    }
   }
   SaveWordList();
 }
@@ -193,7 +200,10 @@ void FormWordList::Command1_Click() {
     return;
   }
   const std::string word = enterWord(i18n::tr("Enter Word"));
-  if (!word.empty()) c.List1.add(word);
+  if (!word.empty()) {
+    c.List1.add(word);
+    sayAdded(word);
+  }
   SaveWordList();
 }
 
@@ -229,6 +239,7 @@ void FormWordList::Command4_Click() {
   const bool valid = listname::valid(name);
   if (!valid) desktop().msgBox(i18n::tr("Not A Valid File Name"));
   const std::string file = name + std::string(listname::kExtension);
+  bool made = false;
   if (valid && !name.empty()) {
     // Writing an empty list over an existing one would lose its words: ask first, and let
     // Enter keep them.
@@ -244,7 +255,30 @@ void FormWordList::Command4_Click() {
       desktop().msgBox(i18n::format(i18n::tr("Word list %1 could not be created: %2."),
                                     {quoted(file), atomicfile::reason(why)}),
                        Buttons::Ok, Icon::Exclamation);
+    } else {
+      made = replace;
     }
   }
   c.File1.refresh();
+  // The list that was chosen is no longer: a player who cannot see the lists learns it now, not
+  // at OK.
+  announce(
+      made ? i18n::format(i18n::tr("Word list %1 made, with no words. No list is chosen."), {name})
+           : std::string(i18n::tr("No list is chosen.")));
+}
+
+void FormWordList::sayChosen() {
+  const FormWordListControls& c = controls();
+  std::string name = loadedFile_;
+  if (name.ends_with(listname::kExtension)) name.resize(name.size() - listname::kExtension.size());
+  const auto count = static_cast<unsigned long>(c.List1.count());
+  announce(i18n::format(i18n::trn("%1 chosen, %2 word", "%1 chosen, %2 words", count),
+                        {name, std::to_string(count)}));
+}
+
+void FormWordList::sayAdded(const std::string& word) {
+  const auto count = static_cast<unsigned long>(controls().List1.count());
+  announce(i18n::format(
+      i18n::trn("%1 added, the list has %2 word.", "%1 added, the list has %2 words.", count),
+      {word, std::to_string(count)}));
 }

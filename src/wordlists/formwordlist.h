@@ -56,6 +56,9 @@ class FormWordList final : public platform::FormOf<FormWordListControls> {
   static std::string quoted(const std::string& name);
   // Empties List1 and forgets which file it came from.
   void dropList();
+  // Tell a screen reader the list just chosen with its count, and a word just added.
+  void sayChosen();
+  void sayAdded(const std::string& word);
 
   Program& program_;
   // The file whose words List1 holds; empty when List1 holds no file's words.

@@ -135,7 +135,7 @@ def main():
 def play(process):
     app = wait_for("the game on the AT-SPI bus", application)
     main_window = wait_for("the main window", lambda: window(app, "Vellumora"))
-    table = wait_for("the table of letters", lambda: find(main_window, "Letters", pyatspi.ROLE_TABLE))
+    table = wait_for("the table of letters", lambda: find(main_window, "Letters", pyatspi.ROLE_PANEL))
     grid = Cells(table)
     if table.childCount != ROWS * COLUMNS:
         fail("the table has %d cells" % table.childCount)

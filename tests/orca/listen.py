@@ -1,10 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The Vellumora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Plays one word of the game by ear: Orca reads the game, and the game is played with key
-presses alone; then Help is read line by line and the game left for the high-score table. The
-checks are on what was spoken, as the transcript written by speech-dispatcher gives it; the game
-is read through AT-SPI only to know where the keys should go and when they have arrived. A failed
-check does not stop the game, so one run reports every fault it meets. Every wait has a deadline.
+"""Plays the game by ear: Orca reads the game, and the game is played with key presses alone.
+One word is found with the arrow keys; three more by a player who knows only what Orca says, with
+the letter and neighbour keys; then Help is read line by line and the game left for the
+high-score table. The checks are on what was spoken, as the transcript written by
+speech-dispatcher gives it; for the first word the game is read through AT-SPI only to know where
+the keys should go and when they have arrived. A failed check does not stop the game, so one run
+reports every fault it meets. Every wait has a deadline.
 
 Usage: listen.py <game executable> <working folder> <folder with the transcript>
 """
@@ -17,6 +19,7 @@ import time
 
 import pyatspi
 
+import byear
 # The AT-SPI test's reading of the game: the application, its windows and the word's spellings.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
 from play import (COLUMNS, ROWS, application, find, placements, stop, text_of,  # noqa: E402
@@ -134,12 +137,15 @@ def main():
             raise SystemExit("FAIL: Orca did not start speaking")
         transcript.set_mark()
         process = subprocess.Popen([game], cwd=folder)
-        app, main_window, found = play(transcript)
+        app, main_window, next_word = play(transcript)
+        score = 0
+        if next_word:
+            score = play_by_ear(next_word, transcript)
         read_help(app, main_window, transcript)
         read_the_high_scores(app, main_window, process, transcript)
-        # The table in the play folder has a place for the score of one word.
-        if found:
-            leave_for_the_high_scores(app, process, transcript)
+        # The table in the play folder has a place for any score but 0.
+        if score:
+            leave_for_the_high_scores(app, process, transcript, score)
     finally:
         for p in (process, orca, manager):
             if p is not None:
@@ -155,7 +161,7 @@ def main():
 def play(transcript):
     app = wait_for("the game on the AT-SPI bus", application)
     main_window = wait_for("the main window", lambda: window(app, "Vellumora"))
-    table = wait_for("the grid of letters", lambda: find(main_window, "Letters", pyatspi.ROLE_TABLE))
+    table = wait_for("the grid of letters", lambda: find(main_window, "Letters", pyatspi.ROLE_PANEL))
     grid = Grid(table)
     wait_for("the grid's focus", lambda: grid.focused(0))
     transcript.quiet()
@@ -204,11 +210,11 @@ def play(transcript):
 
 
 def find_word(grid, letters, word, transcript):
-    """A miss, then every letter of the word: whether the word was found."""
+    """A miss, then every letter of the word: the next word, as spoken, once it was found."""
     runs = placements(letters, word)
     check(runs, "%s is not on the board" % word)
     if not runs:
-        return False
+        return None
 
     # A miss: a cell that no spelling of the word uses.
     miss = next(i for i in range(ROWS * COLUMNS) if all(i not in run for run in runs))
@@ -242,10 +248,34 @@ def find_word(grid, letters, word, transcript):
                 check(heard, "the found word, the score and the next word were not spoken",
                       transcript.since_mark())
                 transcript.quiet()
-                return True
+                return heard.group(1) if heard else None
             transcript.quiet()
     check(False, "no spelling of %s on the board was the hidden word" % word)
-    return False
+    return None
+
+
+def play_by_ear(word, transcript, words=3):
+    """Finds words from what Orca says alone, beginning with the one it has just named: the
+    score reached."""
+    score = 1
+    player = byear.LetterPlayer(transcript, keys)
+    for _ in range(words):
+        player.presses, player.utterances = 0, []
+        try:
+            heard = player.find(word)
+        except byear.Lost as lost:
+            check(False, "the player by ear lost %s: %s" % (word, lost))
+            return score
+        said = " ".join(player.utterances)
+        if not check(heard.group(1) == word and heard.group(3),
+                     "%s was not found by ear" % word, player.utterances[-6:]):
+            return score
+        score = int(heard.group(2))
+        print("by ear: %s in %d key presses, %.1f s of speech" % (
+            word, player.presses, byear.spoken_seconds(player.utterances)), flush=True)
+        check("found" in said, "no click on %s was heard as found" % word)
+        word = heard.group(3)
+    return score
 
 
 def read_help(app, main_window, transcript):
@@ -295,7 +325,7 @@ def read_the_high_scores(app, main_window, game, transcript):
     transcript.quiet()
 
 
-def leave_for_the_high_scores(app, game, transcript):
+def leave_for_the_high_scores(app, game, transcript, score):
     """File, Exit with a score that earns a place: the name is asked for, and the new place is
     said with the table; OK ends the game."""
     choose(transcript, "alt+f", "Word Lists", ["Up"], lambda: transcript.wait(r"Enter Your Name", 1),
@@ -307,8 +337,8 @@ def leave_for_the_high_scores(app, game, transcript):
     transcript.set_mark()
     keys("Return")
     wait_for("the high-score window", lambda: window(app, "High Scores"), 20)
-    check(transcript.wait(r"You are number 6 with 1\b", SPEECH), "the new place was not spoken",
-          transcript.since_mark())
+    check(transcript.wait(r"You are number \d+ with %d\b" % score, SPEECH),
+          "the new place was not spoken", transcript.since_mark())
     check(transcript.wait(r"\b1\.? ANNA 5\b", SPEECH),
           "the first line of the table was not spoken after the new place",
           transcript.since_mark())

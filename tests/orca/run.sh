@@ -6,43 +6,13 @@
 # plays with key presses alone and checks what was spoken. Everything runs on an X server of its
 # own (Xvfb) with a window manager and its own D-Bus session, which starts the AT-SPI bus, for a
 # fresh home folder; everything started here is stopped when it ends, however it ends.
-# Usage: run.sh <game executable> <folder of the delivered data>
+# Usage: run.sh <game executable> <folder of the delivered data> [dialogs]
+# With "dialogs", dialogs.py goes through the dialogs by ear, with a second list in the folder.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../atspi/session.sh"
 
-# What was spoken stays readable where a run failed.
-keep_on_exit() {
-  if [ -n "${VELLUMORA_KEEP_SPEECH:-}" ]; then cp "$work/spoken" "$VELLUMORA_KEEP_SPEECH"; fi
-}
-
-export HOME="$work/home"
-export XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
-export XDG_CACHE_HOME="$HOME/.cache"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-
-# speech-dispatcher's generic module runs a command for every utterance: here it appends the
-# text to the transcript. The module still opens an audio output, which libao's null driver is.
-cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
-AddModule "transcript" "sd_generic" "transcript.conf"
-DefaultModule transcript
-LanguageDefaultModule "en" "transcript"
-AudioOutputMethod "libao"
-LogDir "$work"
-CONF
-cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/transcript.conf" <<CONF
-GenericExecuteSynth "echo \'\$DATA\' >> $work/spoken"
-GenericLanguage "en" "en" "utf-8"
-AddVoice "en" "MALE1" "en"
-CONF
-echo "default_driver=null" >"$HOME/.libao"
-: >"$work/spoken"
-
-# A table in which one found word earns the sixth place.
-printf '"ANNA",5\r\n"BO",4\r\n"CY",3\r\n"DI",2\r\n"ED",1\r\n"FAY",0\r\n"",0\r\n"",0\r\n"",0\r\n"",0\r\n' \
-  >"$work/play/scores.dat"
-unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+. "$here/speech.sh"
 
 # Orca runs once for a user: it does not start beside another, and --replace would stop every
 # other, a player's own screen reader too. Runs of this test on one machine take turns; a run
@@ -53,4 +23,9 @@ if pgrep -u "$(id -u)" -x orca >/dev/null; then
   echo "SKIPPED: Orca is already running for this user" >&2
   exit 77
 fi
-run_client 240 /usr/bin/python3 "$here/listen.py" "$game" "$work/play" "$work"
+client=listen.py
+if [ "${3:-}" = dialogs ]; then
+  client=dialogs.py
+  cp "$data/Animals.vlm" "$work/play/"
+fi
+run_client 330 /usr/bin/python3 "$here/$client" "$game" "$work/play" "$work"

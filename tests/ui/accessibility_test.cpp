@@ -104,9 +104,13 @@ TEST_F(ScreenReader, TheGridIsATableOfLettersThatShowsOnlyTheFoundOnesAndWhereEa
   play::startList(*program, {"gnu", "yak"});
   QAccessibleInterface* table = object("Letters");
   ASSERT_NE(table, nullptr);
-  EXPECT_EQ(table->role(), QAccessible::Table);
-  // No table interface: a screen reader would read a whole row on every move up or down.
+  // No table: a screen reader would read a whole row on every move up or down. What it claims to
+  // be it offers: a group of cells, each with its row and column.
+  EXPECT_EQ(table->role(), QAccessible::Grouping);
   EXPECT_EQ(table->tableInterface(), nullptr);
+  ASSERT_NE(table->child(16)->tableCellInterface(), nullptr);
+  EXPECT_EQ(table->child(16)->tableCellInterface()->rowIndex(), 1);
+  EXPECT_EQ(table->child(16)->tableCellInterface()->columnIndex(), 1);
   EXPECT_EQ(table->childCount(), 180);
 
   const std::vector<int> word = play::unfound(form());
@@ -281,7 +285,8 @@ TEST_F(ScreenReader, EachStepOfAGameIsSpokenWithoutMovingTheFocus) {
   };
   using Said = std::vector<std::string>;
   const std::string direction = form()->MAIN.accessibleDescription();
-  EXPECT_EQ(said(), Said{"Find gnu, 3 letters, " + direction});
+  // The switch's new state, told as the menu closes, and the word of the deal it led to.
+  EXPECT_EQ(said(), Said{"Direction checked. Find gnu, 3 letters, " + direction});
 
   const std::vector<int> word = play::unfound(form());
   int other = 0;

@@ -4,7 +4,9 @@
 // Help, Contents and Help, About on the main window, and the help viewer with the help file.
 #include <QFile>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <set>
 
 #include "../install/drawnfaces.h"
@@ -101,6 +103,26 @@ TEST(HelpFile, TheViewerShowsItWithItsTitleAndEveryMenuEntry) {
         "Level 3",    "Level 4",     "Contents",   "About",        "New Word List",
         "Add Word",   "Edit Word?",  "Hide Word",  "Choose Color", "Set Default"})
     EXPECT_TRUE(text.contains(QLatin1String(entry))) << entry;
+}
+
+// A screen reader reads the page a line at a time: a key in a table cell of its own would be
+// read apart from what it does, so every key starts the line that says what it does.
+TEST(HelpFile, EveryKeyIsReadInTheLineThatSaysWhatItDoes) {
+  platform::HelpViewer viewer;
+  viewer.open(kHelpFile);
+  QTextDocument* page = viewer.window()->document();
+  for (QTextBlock block = page->begin(); block.isValid(); block = block.next())
+    EXPECT_EQ(QTextCursor(block).currentTable(), nullptr) << block.text().toStdString();
+  std::set<QString> starts;
+  for (QTextBlock block = page->begin(); block.isValid(); block = block.next())
+    starts.insert(block.text().section(QLatin1Char(':'), 0, 0));
+  for (const char* key : {"F2", "A letter key", "Shift and a letter key", "Tab", "Space or Enter",
+                          "Enter in the box for your own word", "Arrow keys", "Word Lists",
+                          "Direction", "scores.dat"})
+    EXPECT_TRUE(starts.count(QLatin1String(key))) << key;
+  const QString text = page->toPlainText();
+  for (const char* line : {"Keypad 8 (Orca+I on a laptop layout)", "Playing a word by ear"})
+    EXPECT_TRUE(text.contains(QLatin1String(line))) << line;
 }
 
 TEST(HelpFile, AMissingFileGetsTheViewersOwnMessage) {

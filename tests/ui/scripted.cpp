@@ -4,6 +4,7 @@
 #include "scripted.h"
 
 #include <ostream>
+#include <utility>
 
 using platform::Answer;
 using platform::Buttons;
@@ -60,6 +61,7 @@ ScriptedServices::Expected ScriptedServices::next(const Prompt& seen) {
 
 Answer ScriptedServices::messageBox(const std::string& text, Buttons buttons, Icon icon,
                                     const std::string& title) {
+  descriptions_.push_back(std::exchange(description_, {}));
   return next({Prompt::Message, text, title, buttons, icon}).answer;
 }
 

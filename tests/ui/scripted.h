@@ -45,6 +45,8 @@ class ScriptedServices final : public platform::Services {
 
   const std::vector<Prompt>& prompts() const { return prompts_; }
   const std::vector<std::string>& sounds() const { return sounds_; }
+  // What each message box was said to be about, in the order shown (empty where nothing was).
+  const std::vector<std::string>& boxDescriptions() const { return descriptions_; }
   const std::vector<std::string>& helpPaths() const { return helpPaths_; }
   const std::vector<std::string>& modalForms() const { return modalForms_; }
   bool ended() const { return ended_; }
@@ -58,6 +60,7 @@ class ScriptedServices final : public platform::Services {
   platform::Answer messageBox(const std::string& text, platform::Buttons buttons,
                               platform::Icon icon, const std::string& title) override;
   std::string inputBox(const std::string& prompt, const std::string& title) override;
+  void describeNextBox(const std::string& description) override { description_ = description; }
   std::optional<std::int32_t> chooseColour(std::int32_t initial) override;
   void playSound(const std::string& fileName) override {
     sounds_.push_back(fileName);
@@ -89,6 +92,8 @@ class ScriptedServices final : public platform::Services {
   std::vector<std::string> modalForms_;
   bool ended_ = false;
   std::int32_t lastColourStart_ = 0;
+  std::string description_;
+  std::vector<std::string> descriptions_;
 };
 
 std::ostream& operator<<(std::ostream& out, const Prompt& prompt);
