@@ -76,7 +76,7 @@ TEST_F(Scaled, TheGridsCellsAreWhereTheyAreDrawnInTheScreensPixels) {
   QAccessibleInterface* table = nullptr;
   QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(&form().canvas());
   for (int i = 0; i < canvas->childCount() && !table; ++i) {
-    if (canvas->child(i)->role() == QAccessible::Table) table = canvas->child(i);
+    if (canvas->child(i)->role() == QAccessible::Grouping) table = canvas->child(i);
   }
   ASSERT_NE(table, nullptr);
   const QRect cell = table->child(1)->rect();
