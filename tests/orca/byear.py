@@ -108,8 +108,11 @@ class LetterPlayer(Player):
             if outcome == "hit":
                 break
         start = cell
-        # Which letter of the word that was: any place of its letter in the word.
-        for index in [i for i, c in enumerate(word) if c == word[0]]:
+        # Which letter of the word that was: any place of its letter in the word. A try that
+        # missed left the cursor on a neighbour, and Shift goes round the cursor: back first.
+        for n, index in enumerate([i for i, c in enumerate(word) if c == word[0]]):
+            if n > 0:
+                self.back_to(word[0], start)
             result = self.follow(word, start, index)
             if result is not None:
                 return result
