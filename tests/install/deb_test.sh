@@ -63,9 +63,10 @@ recommends=$(dpkg-deb -f "$deb" Recommends)
 #   property, so the linker leaves the mark off every program built there (nor do libc, the C++
 #   library or Qt carry it, so it could not take effect). That every compilation unit was built
 #   with -fcf-protection and -fstack-clash-protection is read from the debugging symbols instead.
-# - Fortified calls in vellumora-lists: it copies and fills memory only through the C++ library
-#   and Qt, into buffers whose size is known at run time alone, so no call of it can be
-#   fortified; it is checked to use no fortifiable function but memcpy, memmove and memset.
+# - Fortified calls in vellumora-lists and vellumora-notice: they copy and fill memory only
+#   through the C++ library and Qt (the notice in filling its translated message), into buffers
+#   whose size is known at run time alone, so no call of theirs can be fortified; each is checked
+#   to use no fortifiable function but memcpy, memmove and memset.
 root=$tmp/root
 dpkg-deb -x "$deb" "$root"
 mapfile -t elves < <(find "$root" -type f -exec sh -c 'head -c 4 "$1" | grep -q ELF' _ {} \; -print | sort)
@@ -74,13 +75,13 @@ echo "hardening-check --nocfprotection:"
 for elf in "${elves[@]}"; do
   name=${elf#"$root"}
   skip=(--nocfprotection)
-  if [ "$name" = /usr/games/vellumora-lists ]; then
+  case $name in /usr/games/vellumora-lists | /usr/libexec/vellumora/vellumora-notice)
     skip+=(--nofortify)
     used=$(hardening-check --nocfprotection --nofortify --verbose "$elf" |
-      sed -n 's/^\tunprotected: //p' | sort | tr '\n' ' ')
-    [ "$used" = "memcpy memmove memset " ] ||
-      fail "$name uses fortifiable functions beyond memcpy, memmove and memset: $used"
-  fi
+      sed -n 's/^\tunprotected: //p' | grep -vxE 'memcpy|memmove|memset' | tr '\n' ' ' || true)
+    [ -z "$used" ] || fail "$name uses fortifiable functions beyond memcpy, memmove and memset: $used"
+    ;;
+  esac
   (cd "$root" && hardening-check "${skip[@]}" ".$name") >"$tmp/hardening" ||
     { cat "$tmp/hardening"; fail "$name is not hardened"; }
   sed 's/^/  /' "$tmp/hardening"
