@@ -811,7 +811,10 @@ try:
     lists = wait(lambda: protocol.focused("Word Lists"), "the Word Lists dialog")
     belongs(lists, main, "the Word Lists dialog")
 
-    # New Word List, Yes: the name's input box opens right after the question closes.
+    # New Word List, Yes: the name's input box opens right after the question closes. The keys go
+    # once the dialog has held the keyboard a while: on a loaded machine, keys sent as the keyboard
+    # arrived once opened another box of the game's instead of the question.
+    steady(lambda: protocol.focused("Word Lists"), "the Word Lists dialog to keep the keyboard")
     xdotool("key", "Tab", "Tab", "Tab", "Tab", "space")
     opens_over(lists, "Create New Word List", "the question over Word Lists")
     title_bar("Create New Word List", parent="Word Lists", others=("Word Lists",))
