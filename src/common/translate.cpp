@@ -113,14 +113,21 @@ void start() {
   });
 }
 
+// A catalogue lookup that leaves errno as it was, so that a file error's reason read after a
+// translated text is still the file's.
+template <typename Lookup>
+const char* keepingErrno(Lookup lookup) {
+  start();
+  const int saved = errno;
+  const char* found = lookup();
+  errno = saved;
+  return found;
+}
+
 // gettext hands back its argument where no catalogue holds it, else the catalogue's text,
 // which stays in place as long as the program runs.
 const char* lookUp(const char* english) {
-  start();
-  const int saved = errno;
-  const char* found = ::dgettext(kDomain, english);
-  errno = saved;
-  return found;
+  return keepingErrno([english] { return ::dgettext(kDomain, english); });
 }
 
 }  // namespace
@@ -138,11 +145,7 @@ const char* trc(const char* context, const char* english) {
 }
 
 const char* trn(const char* one, const char* many, unsigned long count) {
-  start();
-  const int saved = errno;
-  const char* found = ::dngettext(kDomain, one, many, count);
-  errno = saved;
-  return found;
+  return keepingErrno([=] { return ::dngettext(kDomain, one, many, count); });
 }
 
 void useLanguage(std::string_view code) {

@@ -13,12 +13,10 @@ import json
 import os
 import re
 import statistics
-import subprocess
 import sys
 
 import byear
-from listen import SPEECH, Transcript, keys
-from play import stop
+from listen import SPEECH, Transcript, game_under_orca, keys
 
 
 def quartiles(values):
@@ -46,57 +44,47 @@ def main():
     count = int(count)
     first_list = int(sys.argv[6]) if len(sys.argv) > 6 else 0
     transcript = Transcript(os.path.join(work, "spoken"))
-    with open(os.path.join(work, "orca.log"), "w") as log:
-        manager = subprocess.Popen(["openbox"], stdout=log, stderr=subprocess.STDOUT)
-        orca = subprocess.Popen(["orca"], stdout=log, stderr=subprocess.STDOUT)
-    process = None
     results = []
     try:
-        if not transcript.wait("Screen reader on", 60):
-            raise SystemExit("FAIL: Orca did not start speaking")
-        transcript.set_mark()
-        process = subprocess.Popen([game], cwd=folder)
-        if not transcript.wait(r"Letters, row|row 1, column 1", 60):
-            raise SystemExit("FAIL: the grid was not spoken")
-        transcript.quiet()
-        # File, Word Lists; the one list by Space; OK by Enter; the word as spoken.
-        transcript.set_mark()
-        keys("alt+f")
-        transcript.wait(r"Word Lists", SPEECH)
-        keys("Return")
-        transcript.wait(r"List with \d+ items?", SPEECH)
-        transcript.quiet()
-        keys("space")
-        transcript.quiet()
-        for _ in range(first_list):
-            keys("Down")
+        with game_under_orca(game, folder, work, transcript):
+            if not transcript.wait(r"Letters, row|row 1, column 1", 60):
+                raise SystemExit("FAIL: the grid was not spoken")
             transcript.quiet()
-        transcript.set_mark()
-        keys("Return")
-        told = transcript.wait(r"Find (\S+), \d+ letters", SPEECH)
-        if not told:
-            raise SystemExit("FAIL: no word to find was spoken")
-        transcript.quiet()
-        word = told.group(1)
-        player_class = byear.LetterPlayer if kind == "letters" else byear.ArrowPlayer
-        player = player_class(transcript, keys)
-        for _ in range(count):
-            player.presses, player.utterances = 0, []
-            heard = player.find(word)
-            seconds = byear.spoken_seconds(player.utterances)
-            echo = seconds - byear.spoken_seconds(player.utterances, echo=False)
-            results.append({"word": word, "presses": player.presses, "seconds": seconds,
-                            "key echo seconds": echo, "answers": player.answers})
-            print("%-12s %4d presses %6.1f s of speech (%.1f s of it key echo)" % (
-                word, player.presses, seconds, echo), flush=True)
-            player.answers = []
-            if not heard.group(3):
-                break
-            word = heard.group(3)
+            # File, Word Lists; the one list by Space; OK by Enter; the word as spoken.
+            transcript.set_mark()
+            keys("alt+f")
+            transcript.wait(r"Word Lists", SPEECH)
+            keys("Return")
+            transcript.wait(r"List with \d+ items?", SPEECH)
+            transcript.quiet()
+            keys("space")
+            transcript.quiet()
+            for _ in range(first_list):
+                keys("Down")
+                transcript.quiet()
+            transcript.set_mark()
+            keys("Return")
+            told = transcript.wait(r"Find (\S+), \d+ letters", SPEECH)
+            if not told:
+                raise SystemExit("FAIL: no word to find was spoken")
+            transcript.quiet()
+            word = told.group(1)
+            player_class = byear.LetterPlayer if kind == "letters" else byear.ArrowPlayer
+            player = player_class(transcript, keys)
+            for _ in range(count):
+                player.presses, player.utterances = 0, []
+                heard = player.find(word)
+                seconds = byear.spoken_seconds(player.utterances)
+                echo = seconds - byear.spoken_seconds(player.utterances, echo=False)
+                results.append({"word": word, "presses": player.presses, "seconds": seconds,
+                                "key echo seconds": echo, "answers": player.answers})
+                print("%-12s %4d presses %6.1f s of speech (%.1f s of it key echo)" % (
+                    word, player.presses, seconds, echo), flush=True)
+                player.answers = []
+                if not heard.group(3):
+                    break
+                word = heard.group(3)
     finally:
-        for p in (process, orca, manager):
-            if p is not None:
-                stop(p)
         with open(os.environ.get("VELLUMORA_BENCH_OUT", os.path.join(work, "bench.json")),
                   "w") as out:
             json.dump(results, out, indent=1)

@@ -12,8 +12,7 @@ import re
 import subprocess
 import sys
 
-from listen import Transcript, check, keys, problems
-from play import stop
+from listen import Transcript, check, game_under_orca, keys, problems
 
 # How long Orca may take to say what a key brought about, on a loaded machine.
 SPEECH = 8
@@ -164,15 +163,7 @@ def run_case(transcript, name, steps):
 def main():
     game, folder, work = sys.argv[1], sys.argv[2], sys.argv[3]
     transcript = Transcript(os.path.join(work, "spoken"))
-    with open(os.path.join(work, "orca.log"), "w") as log:
-        manager = subprocess.Popen(["openbox"], stdout=log, stderr=subprocess.STDOUT)
-        orca = subprocess.Popen(["orca"], stdout=log, stderr=subprocess.STDOUT)
-    process = None
-    try:
-        if not transcript.wait("Screen reader on", 60):
-            raise SystemExit("FAIL: Orca did not start speaking")
-        transcript.set_mark()
-        process = subprocess.Popen([game], cwd=folder)
+    with game_under_orca(game, folder, work, transcript):
         if not transcript.wait(r"row 1, column 1", 60):
             raise SystemExit("FAIL: the grid was not spoken")
         transcript.quiet()
@@ -190,10 +181,6 @@ def main():
             if name.startswith("Help"):
                 keys_apart = [s for s in said if re.fullmatch(r"(F2|Tab|Space or Enter)\.?", s)]
                 check(not keys_apart, "a key was read on a line of its own", keys_apart)
-    finally:
-        for p in (process, orca, manager):
-            if p is not None:
-                stop(p)
     if problems:
         raise SystemExit("FAIL: %d fault(s):\n  " % len(problems) + "\n  ".join(problems))
     print("every dialog said where the player is")

@@ -11,6 +11,7 @@ reports every fault it meets. Every wait has a deadline.
 Usage: listen.py <game executable> <working folder> <folder with the transcript>
 """
 
+import contextlib
 import os
 import re
 import subprocess
@@ -125,9 +126,10 @@ class Grid:
         self.cursor = index
 
 
-def main():
-    game, folder, work = sys.argv[1], sys.argv[2], sys.argv[3]
-    transcript = Transcript(os.path.join(work, "spoken"))
+@contextlib.contextmanager
+def game_under_orca(game, folder, work, transcript):
+    """Starts openbox and Orca, waits for Orca's first words, then starts the game in the folder;
+    gives the game's process, and stops all three when done, however the block ends."""
     with open(os.path.join(work, "orca.log"), "w") as log:
         manager = subprocess.Popen(["openbox"], stdout=log, stderr=subprocess.STDOUT)
         orca = subprocess.Popen(["orca"], stdout=log, stderr=subprocess.STDOUT)
@@ -137,6 +139,17 @@ def main():
             raise SystemExit("FAIL: Orca did not start speaking")
         transcript.set_mark()
         process = subprocess.Popen([game], cwd=folder)
+        yield process
+    finally:
+        for p in (process, orca, manager):
+            if p is not None:
+                stop(p)
+
+
+def main():
+    game, folder, work = sys.argv[1], sys.argv[2], sys.argv[3]
+    transcript = Transcript(os.path.join(work, "spoken"))
+    with game_under_orca(game, folder, work, transcript) as process:
         app, main_window, next_word = play(transcript)
         score = 0
         if next_word:
@@ -146,10 +159,6 @@ def main():
         # The table in the play folder has a place for any score but 0.
         if score:
             leave_for_the_high_scores(app, process, transcript, score)
-    finally:
-        for p in (process, orca, manager):
-            if p is not None:
-                stop(p)
     print("--- what Orca said")
     for line in transcript.lines():
         print("    " + line)
