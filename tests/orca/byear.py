@@ -142,7 +142,8 @@ class LetterPlayer(Player):
             # The letters before index: back to the start, then the other way.
             self.back_to(word[index], start)
             return self.walk(word[:index][::-1], OPPOSITE[way])
-        return self.walk(word[:index - 1][::-1], OPPOSITE[way])
+        # The step found went from the last letter back to the one before it: on the same way.
+        return self.walk(word[:index - 1][::-1], way)
 
     def first_step(self, letter):
         """Shift with the letter until a click on a neighbour hits: (way, click), or None."""
