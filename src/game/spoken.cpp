@@ -11,9 +11,14 @@
 
 namespace {
 
+// The number that chooses a text's plural form.
+unsigned long pluralOf(std::int64_t count) {
+  return count < 0 ? 0 : static_cast<unsigned long>(count);
+}
+
 std::string letters(std::int64_t count) {
-  const unsigned long n = count < 0 ? 0 : static_cast<unsigned long>(count);
-  return i18n::format(i18n::trn("%1 letter", "%1 letters", n), {numtext::write(count)});
+  return i18n::format(i18n::trn("%1 letter", "%1 letters", pluralOf(count)),
+                      {numtext::write(count)});
 }
 
 }  // namespace
@@ -35,14 +40,19 @@ void Form1::sayWordToFind() {
 void Form1::sayClick(platform::GridCell& cell, bool hit) {
   if (lettersLeft() == 0) return;  // the word is complete: the next deal says so
   if (hit) {
-    announce(i18n::format(i18n::tr("%1 found, %2 left"), {cell.caption(), letters(lettersLeft())}));
+    // Said after every hit, so it is kept short: the player has just heard the letter, and
+    // "not in the word" is what a miss says.
+    const std::int64_t left = lettersLeft();
+    // TRANSLATORS: said after a letter of the hidden word is found: how many are still to find.
+    announce(i18n::format(i18n::trn("%1 left", "%1 left", pluralOf(left)), {numtext::write(left)}));
   } else {
     announce(cell.checked() ? i18n::tr("already found") : i18n::tr("not in the word"));
   }
 }
 
 void Form1::sayWordFound(const std::string& word) {
-  announce(i18n::format(i18n::tr("%1 found. Score %2. Next word %3, new board"),
+  // Every word is dealt on a board of its own, so "Next word" says the board is new.
+  announce(i18n::format(i18n::tr("%1 found. Score %2. Next word %3"),
                         {word, numtext::write(score()), wordToFind()}));
 }
 

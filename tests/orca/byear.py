@@ -3,7 +3,7 @@
 """Players who find words by ear: they press keys and know only what the screen reader says.
 
 LetterPlayer uses the letter and neighbour keys: the word's first letter by its key and Space
-until "found" is heard, each next letter by Shift and the letter, following the way spoken.
+until a hit is heard, each next letter by Shift and the letter, following the way spoken.
 ArrowPlayer has the arrow keys alone: it walks the board row by row, learning each letter as it
 is spoken, until a spelling of the word is among the letters heard, then goes to its letters.
 Both count their key presses and keep every utterance, for the seconds of speech per word.
@@ -20,11 +20,11 @@ WAYS = ["up", "up and right", "right", "down and right", "down", "down and left"
         "up and left"]
 STEPS = {"up": (-1, 0), "up and right": (-1, 1), "right": (0, 1), "down and right": (1, 1),
          "down": (1, 0), "down and left": (1, -1), "left": (0, -1), "up and left": (-1, -1)}
-OPPOSITE = {way: WAYS[(i + 4) % 8] for i, way in enumerate(WAYS)}
+WAY_OF = {step: way for way, step in STEPS.items()}
 WAY = "|".join(sorted(WAYS, key=len, reverse=True))
 
 # What a click says.
-HIT = r"(\S+) found, (\d+) letters? left"
+HIT = r"(\d+) (?:letters? )?left"  # also as the game said it before, for measuring against it
 MISS = r"not in the word|already found"
 WORD_FOUND = r"(\S+) found\. Score (\d+)\. Next word (\S+), (\d+) letters?|List finished"
 CLICK = "%s|%s|%s" % (WORD_FOUND, HIT, MISS)
@@ -74,114 +74,161 @@ class Player:
 
 
 class LetterPlayer(Player):
-    """Finds a word with the letter keys and Shift with a letter."""
+    """Finds a word with the letter keys and Shift with a letter. It keeps what it has heard:
+    where the cursor is, and the letter of each cell it hit."""
+
+    def __init__(self, transcript, press):
+        super().__init__(transcript, press)
+        self.cursor = None
+        self.hits = {}  # cell: letter, of the current word
 
     def jump(self, letter):
         """A letter key: the cell (row, column) it went to, or None where the board has none."""
         heard = self.key(xkey(letter), r"No \S+ on the board\.|(?:found, )?row (\d+), column (\d+)")
         if heard.group(0).startswith("No "):
             return None
-        return int(heard.group(1)) - 1, int(heard.group(2)) - 1
+        self.cursor = int(heard.group(1)) - 1, int(heard.group(2)) - 1
+        return self.cursor
 
     def neighbour(self, letter):
-        """Shift with a letter: (way, (row, column)), or None where no neighbour holds it."""
+        """Shift with a letter: the way it went, or None where no neighbour holds it."""
         heard = self.key("shift+" + xkey(letter),
                          r"No \S+ next to this cell\.|(?:found, )?(%s)\. Row (\d+), column (\d+)"
                          % WAY)
         if heard.group(0).startswith("No "):
             return None
-        return heard.group(1), (int(heard.group(2)) - 1, int(heard.group(3)) - 1)
+        self.cursor = int(heard.group(2)) - 1, int(heard.group(3)) - 1
+        return heard.group(1)
+
+    def hit(self, letter):
+        """Space on the cursor's cell, which holds the letter: the outcome and the match."""
+        outcome, heard = self.click()
+        if outcome != "miss":
+            self.hits[self.cursor] = letter
+        return outcome, heard
 
     def find(self, word):
         """Finds the word; gives what its last letter's click said (the next word)."""
         word = word.upper()
-        # The first letter: its key and Space until a letter of the word is hit.
+        self.hits = {}
+        letter = word[0]
+        # The letter to start from: its key and Space until a letter of the word is hit.
         tried = set()
         while True:
-            cell = self.jump(word[0])
+            cell = self.jump(letter)
             if cell is None or cell in tried:
-                raise Lost("no %s on the board is in %s" % (word[0], word))
+                raise Lost("no %s on the board is in %s" % (letter, word))
             tried.add(cell)
-            outcome, heard = self.click()
+            outcome, heard = self.hit(letter)
             if outcome == "word":
                 return heard
             if outcome == "hit":
                 break
         start = cell
-        # Which letter of the word that was: any place of its letter in the word. A try that
-        # missed left the cursor on a neighbour, and Shift goes round the cursor: back first.
-        for n, index in enumerate([i for i, c in enumerate(word) if c == word[0]]):
-            if n > 0:
-                self.back_to(word[0], start)
-            result = self.follow(word, start, index)
+        # A neighbour of the hit that is in the word gives the line the word lies on. Which
+        # letters may be next to it: those beside its letter in the word, each tried once.
+        beside = []
+        for i, c in enumerate(word):
+            if c == letter:
+                beside += [word[j] for j in (i + 1, i - 1)
+                           if 0 <= j < len(word) and word[j] not in beside]
+        for other in beside:
+            if self.cursor != start:
+                self.back_to(letter, start)
+            step = self.first_step(other)
+            if step is None:
+                continue
+            outcome, heard = step
+            if outcome == "word":
+                return heard
+            result = self.along(word, start, self.cursor)
             if result is not None:
                 return result
         raise Lost("%s could not be followed from row %d, column %d" % ((word,) + start))
 
-    def follow(self, word, start, index):
-        """The word on from the hit at start, taken as its letter at index: the click of its last
-        letter, or None where no neighbour of start is the next letter."""
-        if index + 1 < len(word):
-            way = self.first_step(word[index + 1])
-            forward = True
-        elif index > 0:
-            way = self.first_step(word[index - 1])
-            forward = False
-        else:
-            way = None
-        if way is None:
-            return None
-        outcome, heard = way[1]
-        if outcome == "word":
-            return heard
-        way = way[0]
-        if forward:
-            result = self.walk(word[index + 2:], way)
-            if result is not None:
-                return result
-            # The letters before index: back to the start, then the other way.
-            self.back_to(word[index], start)
-            return self.walk(word[:index][::-1], OPPOSITE[way])
-        # The step found went from the last letter back to the one before it: on the same way.
-        return self.walk(word[:index - 1][::-1], way)
-
     def first_step(self, letter):
-        """Shift with the letter until a click on a neighbour hits: (way, click), or None."""
+        """Shift with the letter until a click on a neighbour hits: the click, or None."""
         heard_ways = []
         while True:
-            step = self.neighbour(letter)
-            if step is None or step[0] in heard_ways:
+            way = self.neighbour(letter)
+            if way is None or way in heard_ways:
                 return None
-            heard_ways.append(step[0])
-            outcome, heard = self.click()
+            heard_ways.append(way)
+            outcome, heard = self.hit(letter)
             if outcome != "miss":
-                return step[0], (outcome, heard)
+                return outcome, heard
 
-    def walk(self, letters, way):
-        """Each letter one more step the same way: the click of the word's last letter, or None
-        where the letters ran out first."""
-        for letter in letters:
+    def along(self, word, first, second):
+        """The rest of the word on the line through two cells hit next to each other: each way
+        the word can lie there, with its letters where they were hit, until one holds. The click
+        of its last letter, or None."""
+        step = (second[0] - first[0], second[1] - first[1])
+        for place in placings(word, first, step, self.hits):
+            result = self.place(word, place)
+            if result is not None:
+                return result
+        return None
+
+    def place(self, word, cells):
+        """Clicks the letters of one placing not yet hit, going out from those hit, each by Shift
+        with its letter from the cell beside it: the click of the word's last letter, or None
+        where one of them is not there or missed."""
+        known = [i for i, cell in enumerate(cells) if cell in self.hits]
+        order = [(i, i - 1) for i in range(known[-1] + 1, len(word))]
+        order += [(i, i + 1) for i in range(known[0] - 1, -1, -1)]
+        for i, beside in order:
+            target, origin = cells[i], cells[beside]
+            if target in self.hits:
+                continue
+            if self.cursor != origin:
+                self.back_to(self.hits[origin], origin)
+            way = WAY_OF[(target[0] - origin[0], target[1] - origin[1])]
             heard_ways = []
             while True:
-                step = self.neighbour(letter)
-                if step is None or step[0] in heard_ways:
-                    raise Lost("no %s %s of the last letter" % (letter, way))
-                if step[0] == way:
+                heard = self.neighbour(word[i])
+                if heard is None or heard in heard_ways:
+                    return None
+                if heard == way:
                     break
-                heard_ways.append(step[0])
-            outcome, heard = self.click()
+                heard_ways.append(heard)
+            outcome, heard = self.hit(word[i])
             if outcome == "word":
                 return heard
-            if outcome != "hit":
-                raise Lost("%s %s was not in the word" % (letter, way))
+            if outcome == "miss":
+                return None
         return None
 
     def back_to(self, letter, cell):
-        """The letter key until the cursor is on the cell."""
+        """Shift with the letter where the cell is next to the cursor, else the letter key, until
+        the cursor is on the cell."""
+        if max(abs(self.cursor[0] - cell[0]), abs(self.cursor[1] - cell[1])) == 1:
+            heard_ways = []
+            while self.cursor != cell:
+                way = self.neighbour(letter)
+                if way is None or way in heard_ways:
+                    break
+                heard_ways.append(way)
         for _ in range(COLUMNS * ROWS):
-            if self.jump(letter) == cell:
+            if self.cursor == cell:
                 return
+            self.jump(letter)
         raise Lost("the letter key never came back to row %d, column %d" % cell)
+
+
+def placings(word, first, step, hits):
+    """Each way the word can lie along the line through first and one step on: on the board,
+    over every cell hit so far, each holding its letter."""
+    result = []
+    for i in range(len(word)):
+        for sign in (1, -1):
+            cells = [(first[0] + (j - i) * sign * step[0], first[1] + (j - i) * sign * step[1])
+                     for j in range(len(word))]
+            if (all(0 <= r < ROWS and 0 <= c < COLUMNS for r, c in cells)
+                    and all(cell in cells and word[cells.index(cell)] == letter
+                            for cell, letter in hits.items())
+                    and cells not in result):
+                result.append(cells)
+    return result
 
 
 class ArrowPlayer(Player):

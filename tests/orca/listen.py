@@ -243,7 +243,7 @@ def find_word(grid, letters, word, transcript):
             transcript.set_mark()
             keys("space")
             if number < len(run) - 1:
-                expected = r"%s found, %d letters? left" % (word[number], left - 1)
+                expected = r"%d left" % (left - 1)
                 heard = transcript.wait(expected + "|not in the word", SPEECH)
                 if number == 0 and heard and heard.group(0) == "not in the word":
                     break

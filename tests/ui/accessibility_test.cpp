@@ -294,14 +294,14 @@ TEST_F(ScreenReader, EachStepOfAGameIsSpokenWithoutMovingTheFocus) {
   form()->Label1(other).click();
   EXPECT_EQ(said(), Said{"not in the word"});
   form()->Label1(word[0]).click();
-  EXPECT_EQ(said(), Said{form()->Label1(word[0]).caption() + " found, 2 letters left"});
+  EXPECT_EQ(said(), Said{"2 left"});
   form()->Label1(word[0]).click();
   EXPECT_EQ(said(), Said{"already found"});
   form()->Label1(word[1]).click();
-  EXPECT_EQ(said(), Said{form()->Label1(word[1]).caption() + " found, 1 letter left"});
+  EXPECT_EQ(said(), Said{"1 left"});
   form()->Label1(word[2]).click();
   EXPECT_EQ(said(), Said{"gnu found. Score 1. Next word yak, 3 letters, " +
-                         form()->MAIN.accessibleDescription() + ", new board"});
+                         form()->MAIN.accessibleDescription()});
 
   form()->Text1.setText("owl");
   form()->Command2.click();
@@ -319,9 +319,7 @@ TEST_F(ScreenReader, EachStepOfAGameIsSpokenWithoutMovingTheFocus) {
   play::findWord(form());
   const Said end = said();
   ASSERT_EQ(end.size(), 1u);
-  EXPECT_TRUE(
-      end[0].ends_with(" found, 1 letter left. List finished. Score 3. Find gnu, 3 letters"))
-      << end[0];
+  EXPECT_TRUE(end[0].ends_with(". 1 left. List finished. Score 3. Find gnu, 3 letters")) << end[0];
   EXPECT_EQ(form().window()->focusWidget(), focus);
 }
 

@@ -155,7 +155,7 @@ TEST_F(LetterKeys, AMissGoesOnRoundTheSameCellAndAHitStartsRoundTheLetterFound) 
   type(QStringLiteral("N"), Qt::ShiftModifier);
   EXPECT_EQ(cursor(), at(6, 5));
   QTest::keyClick(&canvas(), Qt::Key_Space);
-  EXPECT_EQ(said().back(), "N found, 1 letter left");
+  EXPECT_EQ(said().back(), "1 left");
   // Round the N found there is no other N; round the G there would be the decoy.
   type(QStringLiteral("N"), Qt::ShiftModifier);
   EXPECT_EQ(cursor(), at(6, 5));

@@ -51,14 +51,16 @@ TEST_F(SpokenLanguage, AGermanPlayerHearsTheGameInGerman) {
   EXPECT_EQ(spoken(), std::vector<std::string>{"Finde gnu, 3 Buchstaben"});
   const std::vector<int> word = play::unfound(form());
   form()->Label1(word[0]).click();
-  EXPECT_EQ(spoken(), std::vector<std::string>{form()->Label1(word[0]).caption() +
-                                               " gefunden, noch 2 Buchstaben"});
+  EXPECT_EQ(spoken(), std::vector<std::string>{"noch 2"});
   form()->Label1(word[1]).click();
-  EXPECT_EQ(spoken(), std::vector<std::string>{form()->Label1(word[1]).caption() +
-                                               " gefunden, noch 1 Buchstabe"});
+  EXPECT_EQ(spoken(), std::vector<std::string>{"noch 1"});
   form()->repeatStatus.press();
   EXPECT_EQ(spoken(), std::vector<std::string>{"Gesuchtes Wort gnu. Fehlende Buchstaben 1. "
                                                "Übrige Wörter 2. Stand 0"});
+  // A word of one letter takes the singular.
+  form()->Text1.setText("a");
+  form()->Command2.click();
+  EXPECT_EQ(spoken(), std::vector<std::string>{"Ihr Wort ist versteckt, 1 Buchstabe"});
 
   QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(&form().canvas());
   std::set<std::string> names;
