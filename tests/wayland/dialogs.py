@@ -17,7 +17,8 @@ and the screen is read back from the X server. Where a window lies on the screen
 game's own pointer events: the pointer moved onto a screen point, the compositor tells the game
 which of its surfaces is there and where in it. kwin draws the title bars itself: there the
 test asks kwin, through its scripting interface, which buttons each window's bar offers, and
-presses those through it."""
+presses those through it; a modal box minimised there must come back with the keyboard without
+being restored as a task bar would."""
 
 import ctypes
 import json
