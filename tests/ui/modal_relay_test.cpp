@@ -70,6 +70,16 @@ TEST_F(ModalRelay, TheWindowThatAModalBoxBlocksHandsTheKeyboardOnToTheBox) {
         << blocked->windowTitle().toStdString();
   }
 
+  {
+    // A menu open keeps the keyboard it holds.
+    QMenu menu(question.get());
+    menu.addAction(QStringLiteral("Copy"));
+    menu.popup(question->geometry().center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    giveKeyboard(main);
+    EXPECT_NE(QGuiApplication::focusWindow(), question->windowHandle());
+  }
+
   // Answered, the boxes block nothing.
   question.reset();
   box.reset();
