@@ -6,6 +6,7 @@
 
 #include "common/translate.h"
 #include "game/program.h"
+#include "platform/modalrelay.h"
 #include "platform/playfolder.h"
 #include "platform/qtservices.h"
 #include "platform/qttranslation.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.vellumora.Vellumora"));
   // The program's windows decide themselves when it ends.
   app.setQuitOnLastWindowClosed(false);
+  platform::relayKeyboardToModal();
   platform::useStandardFontForApplication();
   platform::translateQt();
   platform::QtServices services;

@@ -25,4 +25,5 @@ list(APPEND VELLUMORA_UI_SOURCES
   src/platform/qttranslation.cpp
   src/platform/boxlifetime.cpp
   src/platform/screenfit.cpp
+  src/platform/modalrelay.cpp
 )

@@ -17,7 +17,8 @@ and the screen is read back from the X server. Where a window lies on the screen
 game's own pointer events: the pointer moved onto a screen point, the compositor tells the game
 which of its surfaces is there and where in it. kwin draws the title bars itself: there the
 test asks kwin, through its scripting interface, which buttons each window's bar offers, and
-presses those through it."""
+presses those through it; a modal box minimised there must come back with the keyboard without
+being restored as a task bar would."""
 
 import ctypes
 import json
@@ -634,11 +635,36 @@ def comes_back(title, keyboard, parent, sizes, what):
     return fine
 
 
+def comes_back_on_kwin(title, keyboard):
+    """Waits for a modal window minimised by kwin to come back unminimised with the keyboard, by
+    itself or once the player gives the keyboard to the main window it blocks, as a click there
+    does; nothing restores it as a task bar would. Gives back what brought it, or None."""
+    def back():
+        return (protocol.focused(keyboard)
+                and kwin.run("!w.minimized", title).get(title) == "true")
+
+    for how, nudge in (("by itself", None), ("once the main window was clicked", "Vellumora")):
+        if nudge:
+            kwin.run("(workspace.activeClient = w, 'active')", nudge)
+        try:
+            wait(back, f"{title!r} back with the keyboard {how}", seconds=5)
+        except Timeout:
+            continue
+        return f"minimised by kwin, back with the keyboard {how}"
+    state = kwin.run("w.minimized ? 'minimised' : 'shown'", title).get(title, "gone")
+    check(False, f"{title!r} minimised by kwin comes back with the keyboard: it is {state}; "
+                 f"{protocol.state()}")
+    return None
+
+
 def title_bar(title, keyboard=None, parent=None, others=()):
     """Presses minimise and maximise on the window in turn. Each leaves the window and the others
     on the screen at their size, the window with its parent, and the keyboard where it was; on
     kwin, whose own bar shows no maximise on a window of fixed size, only the buttons it offers
     are pressed."""
+    # A box belongs to the window it blocks; the main window and the windows shown modelessly
+    # belong to none.
+    modal = parent is not None
     keyboard = keyboard or title
     if kwin:
         buttons = offered(title)
@@ -655,20 +681,24 @@ def title_bar(title, keyboard=None, parent=None, others=()):
             pressed = press(title, button)
             if button == MAXIMISE:
                 kwin.run("(w.setMaximize(false, false), 'restored')", title)
-            if button == MINIMISE:
+                outcome = "maximised by kwin, restored"
+            elif modal:
+                outcome = comes_back_on_kwin(title, keyboard)
+            else:
                 # kwin hides a minimised window with no word to the game; a task bar, which this
-                # kwin lacks, brings it back and gives it the keyboard, as this does.
-                kwin.run("(w.minimized = false, 'restored')", title)
-                # Then the player clicks the window that had the keyboard.
-                kwin.run("(workspace.activeClient = w, 'active')", keyboard)
+                # kwin lacks, brings it back and makes it the active window, as this does.
+                kwin.run("(w.minimized = false, workspace.activeClient = w, 'restored')", title)
+                outcome = "minimised by kwin, restored as a task bar does"
+                if keyboard != title:
+                    outcome += f", the keyboard on to {keyboard!r} by itself"
+            if outcome is None:
+                table[(title, name)] = "FAIL: not back"
+                continue
             steady(lambda: protocol.window(title) and protocol.focused(keyboard),
                    f"{title!r} back with the keyboard after {what}")
             fine = check(game.poll() is None and protocol.window(title) is not None,
                          f"after {what} ({pressed}), {title!r} is open and the game runs")
-            table[(title, name)] = ("offered: " + ("minimised by kwin, restored as a task bar "
-                                                   "does" if button == MINIMISE else
-                                                   "maximised by kwin, restored")
-                                    if fine else "FAIL")
+            table[(title, name)] = f"ok: {outcome}" if fine else "FAIL"
             continue
         sizes = {each: protocol.window(each).size for each in (title, *others)}
         asked, why = press(title, button)
