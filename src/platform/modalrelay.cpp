@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-FileCopyrightText: 2027 The Vellumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "platform/modalrelay.h"

@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 The Vellumora developers
+// SPDX-FileCopyrightText: 2027 The Vellumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The keyboard handed on to the open modal window when a window it blocks takes it.
