@@ -22,7 +22,7 @@ make_template() {
     --keyword=trn:1,2 --keyword=N_ --add-comments=TRANSLATORS: --sort-by-file \
     --add-location=file --package-name=vellumora --msgid-bugs-address=https://vellumora.org \
     -o "$work/code.pot" $sources
-  xgettext --language=Shell --keyword= --keyword=tell --sort-by-file --add-location=file \
+  xgettext --language=Shell --keyword= --keyword=tell --keyword=said --sort-by-file --add-location=file \
     -o "$work/launcher.pot" packaging/vellumora.in
   xgettext --language=Desktop --sort-by-file --add-location=file -o "$work/desktop.pot" \
     packaging/org.vellumora.Vellumora.desktop

@@ -51,3 +51,16 @@ expected:
 $expected"
 [ "$(cat "$tmp/stderr")" = "vellumora: $why" ] || fail "standard error held: $(cat "$tmp/stderr")"
 echo "the installed launcher shows why it cannot start"
+
+# The launcher's help and messages are in the player's language, and as written where no
+# catalogue has it.
+launcher=$moved/$bindir/vellumora
+usage="Usage: vellumora [--help] [--version] [QT-OPTION...]"
+[ "$(LC_ALL=C "$launcher" --help | head -n 1)" = "$usage" ] || fail "the help in C is not as written"
+[ "$(LANGUAGE=de LC_ALL=C.UTF-8 "$launcher" --help | head -n 1)" = \
+  "Aufruf: vellumora [--help] [--version] [QT-OPTION...]" ] || fail "the help in German is not German"
+said=$(cd "$tmp" && env -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY HOME= LANGUAGE=fr \
+  LC_ALL=C.UTF-8 "$launcher" 2>&1 >/dev/null) && fail "the launcher without HOME did not fail"
+[ "$said" = "vellumora: HOME n’est pas défini : il n’y a donc pas de dossier de jeu où démarrer." ] ||
+  fail "without HOME, in French, standard error held: $said"
+echo "the installed launcher speaks the player's language"
