@@ -15,7 +15,6 @@
 #include "common/atomicfile.h"
 #include "common/translate.h"
 #include "lists/arguments.h"
-#include "lists/textbytes.h"
 #include "wordlists/listfile.h"
 #include "wordlists/listname.h"
 #include "wordlists/textlist.h"
@@ -129,21 +128,10 @@ std::optional<std::string> readTextFile(const std::string& path, std::ostream& e
     refused(err, unreadable(path, why));
     return std::nullopt;
   }
-  // Text an editor saved as "Unicode" is read as the text it is.
-  if (textbytes::Utf16 wide = textbytes::fromUtf16(*bytes); wide.marked) {
-    if (!wide.text) {
-      refused(err, i18n::format(i18n::tr("%1 begins as UTF-16 text but is not well-formed UTF-16: "
-                                         "save it as UTF-8 text and try again"),
-                                {path}));
-      return std::nullopt;
-    }
-    bytes = std::move(wide.text);
-  }
-  if (const std::string problem = textlist::encodingProblem(*bytes); !problem.empty()) {
-    refused(err, path + problem);
-    return std::nullopt;
-  }
-  return bytes;
+  std::string problem;
+  std::optional<std::string> text = textlist::decodedText(std::move(*bytes), path, problem);
+  if (!text) refused(err, problem);
+  return text;
 }
 
 std::string moreRefused(std::size_t n) {

@@ -8,7 +8,6 @@ include(GNUInstallDirs)
 target_sources(vellumora_core PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/src/lists/worksheet.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/lists/casing.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/src/lists/textbytes.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/lists/puzzle.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/lists/puzzlesheet.cpp)
 # A puzzle's word bank is sorted by ICU's root collation, the same on every machine.

@@ -44,11 +44,18 @@ void FormWordList::Form_DropFiles(const std::vector<std::string>& paths) {
 void FormWordList::importTextFile(const std::string& path) {
   const std::string shown = quoted(std::filesystem::path(path).filename().string());
   atomicfile::Unreadable unreadable{};
-  const auto bytes = atomicfile::read(path, unreadable);
+  auto bytes = atomicfile::read(path, unreadable);
   if (!bytes) {
     desktop().msgBox(i18n::format(i18n::tr("The file %1 cannot be read: %2."),
                                   {shown, atomicfile::reason(unreadable)}),
                      Buttons::Ok, Icon::Exclamation);
+    return;
+  }
+  // Text an editor saved as "Unicode" is read as the text it is, as the companion command does.
+  std::string problem;
+  bytes = textlist::withoutUtf16Mark(std::move(*bytes), shown, problem);
+  if (!bytes) {
+    desktop().msgBox(problem, Buttons::Ok, Icon::Exclamation);
     return;
   }
   if (bytes->find('\0') != std::string::npos) {

@@ -6,6 +6,7 @@ list(APPEND VELLUMORA_CORE_SOURCES
   src/wordlists/listname.cpp
   src/wordlists/keptword.cpp
   src/wordlists/textlist.cpp
+  src/wordlists/textbytes.cpp
 )
 list(APPEND VELLUMORA_UI_SOURCES
   src/wordlists/formwordlist.cpp

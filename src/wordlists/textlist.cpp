@@ -9,6 +9,7 @@
 #include "common/translate.h"
 #include "common/utf8.h"
 #include "wordlists/listfile.h"
+#include "wordlists/textbytes.h"
 
 namespace textlist {
 
@@ -123,28 +124,51 @@ Read readText(std::string_view text) {
   return result;
 }
 
-std::string encodingProblem(std::string_view text) {
-  constexpr std::string_view kSave = ": save it as UTF-8 text and try again";
+std::string encodingProblem(std::string_view text, std::string_view name) {
   if (looksLikeUtf16(text)) {
-    return std::string(" is UTF-16 text (what some editors call \"Unicode\"), not UTF-8") +
-           std::string(kSave);
+    return i18n::format(i18n::tr("%1 is UTF-16 text (what some editors call \"Unicode\"), not "
+                                 "UTF-8: save it as UTF-8 text and try again"),
+                        {name});
   }
   // No text holds a zero byte (a document of a word processor does, and UTF-32 text), and UTF-8
   // no malformed sequence.
   const std::size_t invalid = utf8::firstInvalid(text);
   const std::size_t at = std::min(text.find('\0'), invalid);
   if (at == std::string_view::npos) return {};
-  const auto line =
-      1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+  const std::string line = std::to_string(
+      1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
   if (invalid == std::string_view::npos && !zerosThroughout(text)) {
-    return i18n::format(i18n::tr(" is UTF-8 text, but line %1 holds a zero byte (NUL), which no "
-                                 "word can hold: remove it and try again"),
-                        {std::to_string(line)});
+    return i18n::format(i18n::tr("%1 is UTF-8 text, but line %2 holds a zero byte (NUL), which "
+                                 "no word can hold: remove it and try again"),
+                        {name, line});
   }
   static constexpr char kHex[] = "0123456789ABCDEF";
   const auto c = static_cast<unsigned char>(text[at]);
-  return " is not UTF-8 text (line " + std::to_string(line) + " holds the byte 0x" + kHex[c >> 4] +
-         kHex[c & 15] + ")" + std::string(kSave);
+  const std::string byte = {kHex[c >> 4], kHex[c & 15]};
+  return i18n::format(i18n::tr("%1 is not UTF-8 text (line %2 holds the byte 0x%3): save it as "
+                               "UTF-8 text and try again"),
+                      {name, line, byte});
+}
+
+std::optional<std::string> withoutUtf16Mark(std::string bytes, std::string_view name,
+                                            std::string& problem) {
+  textbytes::Utf16 wide = textbytes::fromUtf16(bytes);
+  if (!wide.marked) return bytes;
+  if (!wide.text) {
+    problem = i18n::format(i18n::tr("%1 begins as UTF-16 text but is not well-formed UTF-16: "
+                                    "save it as UTF-8 text and try again"),
+                           {name});
+  }
+  return std::move(wide.text);
+}
+
+std::optional<std::string> decodedText(std::string bytes, std::string_view name,
+                                       std::string& problem) {
+  std::optional<std::string> text = withoutUtf16Mark(std::move(bytes), name, problem);
+  if (!text) return std::nullopt;
+  problem = encodingProblem(*text, name);
+  if (!problem.empty()) return std::nullopt;
+  return text;
 }
 
 std::string describe(const Refusal& refusal) {

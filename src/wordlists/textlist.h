@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,9 +41,20 @@ struct Read {
 template <class Line>
 void forEachLine(std::string_view text, Line line);
 
-// Empty for UTF-8 text; otherwise the end of a sentence that begins with the file's name, saying
-// what the text is and to save it as UTF-8 text.
-std::string encodingProblem(std::string_view text);
+// Empty for UTF-8 text; otherwise a sentence that names the file as `name`, saying what the text
+// is and to save it as UTF-8 text.
+std::string encodingProblem(std::string_view text, std::string_view name);
+
+// The bytes of a text file, where they are UTF-16 with a byte-order mark ("Unicode" to some
+// editors), as the UTF-8 text they are; other bytes as they are. Nothing where the mark begins
+// bytes that are no UTF-16, with `problem` the sentence that says so, naming the file as `name`.
+std::optional<std::string> withoutUtf16Mark(std::string bytes, std::string_view name,
+                                            std::string& problem);
+
+// The same, then nothing where the text is not UTF-8, with `problem` its encodingProblem: the
+// UTF-8 text readText takes.
+std::optional<std::string> decodedText(std::string bytes, std::string_view name,
+                                       std::string& problem);
 
 // Reads UTF-8 text with or without a byte-order mark, lines ended by LF or CR LF. Blank lines are
 // skipped and spaces and tabs around a word trimmed; every other word is kept as written. Refused:

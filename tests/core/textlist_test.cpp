@@ -137,7 +137,10 @@ TEST(TextList, SaysOnceThatTextIsNotUtf8) {
        "CAF\xC3\x89\n\xF0\x9F\x98\x80\n",
        ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(textlist::encodingProblem(c.text), c.says) << c.says;
+  for (const auto& c : cases)
+    EXPECT_EQ(textlist::encodingProblem(c.text, "list.txt"),
+              c.says.empty() ? c.says : "list.txt" + c.says)
+        << c.says;
 }
 
 TEST(TextList, KeepsAFewRefusalsAndCountsTheRest) {

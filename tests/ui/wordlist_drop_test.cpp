@@ -43,6 +43,27 @@ TEST_F(WordListDrop, MakesTheListChoosesItAndShowsItsWords) {
   EXPECT_EQ(readFile("Animals.vlm"), animals);
 }
 
+TEST_F(WordListDrop, TextSavedAsUtf16WithItsMarkIsReadAsItsText) {
+  using namespace std::string_literals;
+  // "ZEBU\r\nEMU\r\n", little-endian and big-endian, as editors save "Unicode" text.
+  writeFile("le.txt", "\xFF\xFEZ\0E\0B\0U\0\r\0\n\0E\0M\0U\0\r\0\n\0"s);
+  writeFile("be.txt", "\xFE\xFF\0Z\0E\0B\0U\0\r\0\n\0E\0M\0U\0\r\0\n"s);
+  for (const char* name : {"le.txt", "be.txt"}) {
+    expectName(name, name == std::string("le.txt") ? "Little" : "Big");
+    drop(name);
+  }
+  const std::string bytes = textlist::listFileBytes({"ZEBU", "EMU"});
+  EXPECT_EQ(readFile("Little.vlm"), bytes);
+  EXPECT_EQ(readFile("Big.vlm"), bytes);
+  // A lone surrogate after the mark is no text at all.
+  writeFile("broken.txt", "\xFF\xFEZ\0\x00\xD8\r\0\n\0"s);
+  expectWarning(
+      "\"broken.txt\" begins as UTF-16 text but is not well-formed UTF-16: save it as "
+      "UTF-8 text and try again");
+  drop("broken.txt");
+  EXPECT_FALSE(std::filesystem::exists(folder / "broken.vlm"));
+}
+
 TEST_F(WordListDrop, RefusedLinesAreListedAndNothingIsWritten) {
   std::string text = "CAT\nICE CREAM\n\nABCDEFGHIJKLM\n";
   for (int i = 0; i < 10; ++i) text += "NO!\n";

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2027 The Vellumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lists/textbytes.h"
+#include "wordlists/textbytes.h"
 
 #include <unicode/ustring.h>
 
