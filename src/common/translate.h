@@ -6,6 +6,7 @@
 // unchanged, byte for byte.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ const char* tr(const char* english);
 const char* trc(const char* context, const char* english);
 // The form for a count: `one` or `many` in English, whatever the language's plural rules say.
 const char* trn(const char* one, const char* many, unsigned long count);
+// The count that picks the form for a number that may be below zero (a damaged count): as 0.
+constexpr unsigned long pluralCount(std::int64_t n) {
+  return n < 0 ? 0 : static_cast<unsigned long>(n);
+}
 
 // Marks a text for the catalogue where it is stored (a table), to be looked up with tr() where
 // it is shown.

@@ -11,13 +11,8 @@
 
 namespace {
 
-// The number that chooses a text's plural form.
-unsigned long pluralOf(std::int64_t count) {
-  return count < 0 ? 0 : static_cast<unsigned long>(count);
-}
-
 std::string letters(std::int64_t count) {
-  return i18n::format(i18n::trn("%1 letter", "%1 letters", pluralOf(count)),
+  return i18n::format(i18n::trn("%1 letter", "%1 letters", i18n::pluralCount(count)),
                       {numtext::write(count)});
 }
 
@@ -44,7 +39,8 @@ void Form1::sayClick(platform::GridCell& cell, bool hit) {
     // "not in the word" is what a miss says.
     const std::int64_t left = lettersLeft();
     // TRANSLATORS: said after a letter of the hidden word is found: how many are still to find.
-    announce(i18n::format(i18n::trn("%1 left", "%1 left", pluralOf(left)), {numtext::write(left)}));
+    announce(i18n::format(i18n::trn("%1 left", "%1 left", i18n::pluralCount(left)),
+                          {numtext::write(left)}));
   } else {
     announce(cell.checked() ? i18n::tr("already found") : i18n::tr("not in the word"));
   }

@@ -16,11 +16,6 @@ constexpr int kFirst = 35;      // the alphabet's first code
 constexpr int kPositions = 92;  // codes 35 to 126
 constexpr int kKeys = 93;       // keys 0 to 92; 0 and 92 give the same shift
 
-// The count that picks a sentence's plural form.
-unsigned long countOf(std::int64_t n) {
-  return n < 0 ? 0 : static_cast<unsigned long>(n);
-}
-
 }  // namespace
 
 std::vector<std::string> unkeptCharacters(std::string_view word) {
@@ -127,28 +122,28 @@ std::string describe(const Decoded& decoded) {
       return i18n::format(
           i18n::trn("The file says it holds %1 word, but a list can hold at most %2.",
                     "The file says it holds %1 words, but a list can hold at most %2.",
-                    countOf(decoded.count)),
+                    i18n::pluralCount(decoded.count)),
           {std::to_string(decoded.count), std::to_string(kMaxWords)});
     case Error::MissingWords:
       if (decoded.found == 0) {
-        return i18n::format(
-            i18n::trn("The file says it holds %1 word but holds none.",
-                      "The file says it holds %1 words but holds none.", countOf(decoded.count)),
-            {std::to_string(decoded.count)});
+        return i18n::format(i18n::trn("The file says it holds %1 word but holds none.",
+                                      "The file says it holds %1 words but holds none.",
+                                      i18n::pluralCount(decoded.count)),
+                            {std::to_string(decoded.count)});
       }
-      return i18n::format(
-          i18n::trn("The file says it holds %1 word but holds only %2.",
-                    "The file says it holds %1 words but holds only %2.", countOf(decoded.count)),
-          {std::to_string(decoded.count), std::to_string(decoded.found)});
+      return i18n::format(i18n::trn("The file says it holds %1 word but holds only %2.",
+                                    "The file says it holds %1 words but holds only %2.",
+                                    i18n::pluralCount(decoded.count)),
+                          {std::to_string(decoded.count), std::to_string(decoded.found)});
     case Error::ExtraWords:
       if (decoded.count < 0) {
         return i18n::format(i18n::tr("The file gives %1 as its number of words but holds %2."),
                             {std::to_string(decoded.count), std::to_string(decoded.found)});
       }
-      return i18n::format(
-          i18n::trn("The file says it holds %1 word but holds %2.",
-                    "The file says it holds %1 words but holds %2.", countOf(decoded.count)),
-          {std::to_string(decoded.count), std::to_string(decoded.found)});
+      return i18n::format(i18n::trn("The file says it holds %1 word but holds %2.",
+                                    "The file says it holds %1 words but holds %2.",
+                                    i18n::pluralCount(decoded.count)),
+                          {std::to_string(decoded.count), std::to_string(decoded.found)});
     case Error::CutShort:
       return i18n::tr(
           "The file ends inside a word, before its closing quote, so the file is not whole.");
