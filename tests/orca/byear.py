@@ -146,17 +146,24 @@ class LetterPlayer(Player):
                 return result
         raise Lost("%s could not be followed from row %d, column %d" % ((word,) + start))
 
-    def first_step(self, letter):
-        """Shift with the letter until a click on a neighbour hits: the click, or None."""
+    def round(self, letter):
+        """Shift with the letter again and again: each way it goes, once round the neighbours
+        that hold the letter."""
         heard_ways = []
         while True:
             way = self.neighbour(letter)
             if way is None or way in heard_ways:
-                return None
+                return
             heard_ways.append(way)
+            yield way
+
+    def first_step(self, letter):
+        """Shift with the letter until a click on a neighbour hits: the click, or None."""
+        for _ in self.round(letter):
             outcome, heard = self.hit(letter)
             if outcome != "miss":
                 return outcome, heard
+        return None
 
     def along(self, word, first, second):
         """The rest of the word on the line through two cells hit next to each other: each way
@@ -183,14 +190,9 @@ class LetterPlayer(Player):
             if self.cursor != origin:
                 self.back_to(self.hits[origin], origin)
             way = WAY_OF[(target[0] - origin[0], target[1] - origin[1])]
-            heard_ways = []
-            while True:
-                heard = self.neighbour(word[i])
-                if heard is None or heard in heard_ways:
-                    return None
-                if heard == way:
-                    break
-                heard_ways.append(heard)
+            # Shift with the letter until it goes that way.
+            if way not in self.round(word[i]):
+                return None
             outcome, heard = self.hit(word[i])
             if outcome == "word":
                 return heard
@@ -202,12 +204,9 @@ class LetterPlayer(Player):
         """Shift with the letter where the cell is next to the cursor, else the letter key, until
         the cursor is on the cell."""
         if max(abs(self.cursor[0] - cell[0]), abs(self.cursor[1] - cell[1])) == 1:
-            heard_ways = []
-            while self.cursor != cell:
-                way = self.neighbour(letter)
-                if way is None or way in heard_ways:
+            for _ in self.round(letter):
+                if self.cursor == cell:
                     break
-                heard_ways.append(way)
         for _ in range(COLUMNS * ROWS):
             if self.cursor == cell:
                 return
