@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string_view>
+#include <utility>
 
 #include "common/random.h"
 #include "common/translate.h"
@@ -353,6 +354,44 @@ int removeLeftovers(const std::string& folder) {
   }
   ::closedir(dir);
   return removed;
+}
+
+bool passesThrough(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode));
+}
+
+Passage::~Passage() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool Passage::open(const std::string& path) {
+  fd_ = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd_ < 0) {
+    // What may not be opened is the pipe or device itself, not its folder.
+    why_ = errno == EACCES || errno == EPERM ? Unwritable::NoPermission : fromErrno(errno);
+    return false;
+  }
+  return true;
+}
+
+bool Passage::put(std::string_view bytes) {
+  while (!why_ && !bytes.empty()) {
+    const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      why_ = fromErrno(n == 0 ? EIO : errno);
+    } else {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+  }
+  return !why_;
+}
+
+bool Passage::close() {
+  if (fd_ < 0 || why_) return false;
+  if (::close(std::exchange(fd_, -1)) != 0) why_ = fromErrno(errno);
+  return !why_;
 }
 
 }  // namespace atomicfile

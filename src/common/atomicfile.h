@@ -112,4 +112,27 @@ int removeLeftovers(const std::string& folder = ".");
 
 bool exists(const std::string& path);
 
+// Whether the path names a pipe or a device (/dev/full, a printer's queue through ">(lp)"), which
+// is written to as it is rather than replaced by a file.
+bool passesThrough(const std::string& path);
+
+// Writing to such a pipe or device: open, put the bytes in as many pieces as come, and close.
+// Each gives false, with the reason in failure(), once anything has failed.
+class Passage {
+ public:
+  Passage() = default;
+  ~Passage();
+  Passage(const Passage&) = delete;
+  Passage& operator=(const Passage&) = delete;
+
+  bool open(const std::string& path);
+  bool put(std::string_view bytes);
+  bool close();
+  std::optional<Unwritable> failure() const { return why_; }
+
+ private:
+  int fd_ = -1;
+  std::optional<Unwritable> why_;
+};
+
 }  // namespace atomicfile

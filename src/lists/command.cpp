@@ -3,9 +3,7 @@
 
 #include "lists/command.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -237,34 +235,10 @@ namespace {
 // A pipe or a device (/dev/full, a printer's queue through ">(lp)") is written to as it is, as
 // the worksheet writes one, rather than refused as no file; false with the reason on failure.
 bool writeThrough(const std::string& path, std::string_view bytes, atomicfile::Unwritable& why) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) {
-    // What may not be opened is the pipe or device itself, not its folder.
-    why = errno == EACCES || errno == EPERM ? atomicfile::Unwritable::NoPermission
-                                            : atomicfile::fromErrno(errno);
-    return false;
-  }
-  bool ok = true;
-  while (ok && !bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      why = atomicfile::fromErrno(n == 0 ? EIO : errno);
-      ok = false;
-    } else {
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-  }
-  if (::close(fd) != 0 && ok) {
-    why = atomicfile::fromErrno(errno);
-    ok = false;
-  }
+  atomicfile::Passage passage;
+  const bool ok = passage.open(path) && passage.put(bytes) && passage.close();
+  if (!ok) why = *passage.failure();
   return ok;
-}
-
-bool passesThrough(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode));
 }
 
 int exportText(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -284,8 +258,8 @@ int exportText(const std::vector<std::string>& args, std::ostream& out, std::ost
   if (replacesTheList(*output, a.positional[0]))
     return wrongUse(err, i18n::tr("-o names the list itself; the list is kept"));
   atomicfile::Unwritable why{};
-  const bool written = passesThrough(*output) ? writeThrough(*output, text, why)
-                                              : atomicfile::write(*output, text, why);
+  const bool written = atomicfile::passesThrough(*output) ? writeThrough(*output, text, why)
+                                                          : atomicfile::write(*output, text, why);
   if (!written) return refused(err, unwritable(*output, why));
   return kDone;
 }

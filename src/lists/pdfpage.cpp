@@ -2,13 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/pdfpage.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -78,48 +73,16 @@ class FileTarget final : public PdfTarget {
 class PassTarget final : public PdfTarget {
  public:
   explicit PassTarget(const std::string& path)
-      : path_(path), device_([this](std::string_view bytes) { return put(bytes); }) {}
-  ~PassTarget() override {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  PassTarget(const PassTarget&) = delete;
-  PassTarget& operator=(const PassTarget&) = delete;
+      : path_(path), device_([this](std::string_view bytes) { return passage_.put(bytes); }) {}
 
-  bool open() override {
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd_ < 0) {
-      // What may not be opened is the pipe or device itself, not its folder.
-      why_ = errno == EACCES || errno == EPERM ? Unwritable::NoPermission
-                                               : atomicfile::fromErrno(errno);
-      return false;
-    }
-    return device_.open(QIODevice::WriteOnly);
-  }
+  bool open() override { return passage_.open(path_) && device_.open(QIODevice::WriteOnly); }
   QIODevice& device() override { return device_; }
-  bool commit() override {
-    if (fd_ < 0 || why_) return false;
-    if (::close(std::exchange(fd_, -1)) != 0) why_ = atomicfile::fromErrno(errno);
-    return !why_;
-  }
-  std::optional<Unwritable> failure() const override { return why_; }
+  bool commit() override { return passage_.close(); }
+  std::optional<Unwritable> failure() const override { return passage_.failure(); }
 
  private:
-  bool put(std::string_view bytes) {
-    while (!why_ && !bytes.empty()) {
-      const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        why_ = atomicfile::fromErrno(n == 0 ? EIO : errno);
-      } else {
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-      }
-    }
-    return !why_;
-  }
-
   std::string path_;
-  int fd_ = -1;
-  std::optional<Unwritable> why_;
+  atomicfile::Passage passage_;
   SinkDevice device_;
 };
 
@@ -147,9 +110,7 @@ class StreamTarget final : public PdfTarget {
 
 std::unique_ptr<PdfTarget> fileTarget(const std::string& path) {
   // A folder or a socket is refused by the file target, with its reason.
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode)))
-    return std::make_unique<PassTarget>(path);
+  if (atomicfile::passesThrough(path)) return std::make_unique<PassTarget>(path);
   return std::make_unique<FileTarget>(path);
 }
 
