@@ -14,7 +14,7 @@ namespace {
 struct Offset {
   int row, column;
 };
-// In the order of Direction.
+// In the order of Compass.
 constexpr std::array<Offset, 8> kOffsets{{
     {-1, 0},
     {-1, 1},
@@ -44,7 +44,7 @@ std::optional<int> nextWithLetter(const Cells& cells, int from, std::string_view
 
 std::optional<NeighbourStep> neighbourWithLetter(const Cells& cells, int around,
                                                  std::string_view letter,
-                                                 std::optional<Direction> after) {
+                                                 std::optional<Compass> after) {
   if (!inside(around) || letter.empty()) return std::nullopt;
   const std::string wanted = utf8::toUpper(letter);
   const int first = after ? static_cast<int>(*after) + 1 : 0;
@@ -54,7 +54,7 @@ std::optional<NeighbourStep> neighbourWithLetter(const Cells& cells, int around,
     const int column = columnOf(around) + kOffsets[d].column;
     if (row < 0 || row >= kRows || column < 0 || column >= kColumns) continue;
     const int cell = row * kColumns + column;
-    if (cells.letter(cell) == wanted) return NeighbourStep{cell, static_cast<Direction>(d)};
+    if (cells.letter(cell) == wanted) return NeighbourStep{cell, static_cast<Compass>(d)};
   }
   return std::nullopt;
 }

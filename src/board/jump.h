@@ -15,7 +15,7 @@
 namespace board {
 
 // The eight directions around a cell, clockwise from up.
-enum class Direction { Up, UpRight, Right, DownRight, Down, DownLeft, Left, UpLeft };
+enum class Compass { Up, UpRight, Right, DownRight, Down, DownLeft, Left, UpLeft };
 
 // The next cell after `from` that holds the letter, row by row and from the last cell back to the
 // first; `from` itself only when no other cell holds it. Nothing where no cell holds the letter.
@@ -24,14 +24,14 @@ std::optional<int> nextWithLetter(const Cells& cells, int from, std::string_view
 
 struct NeighbourStep {
   int cell;
-  Direction direction;
+  Compass direction;
 };
 
 // The first neighbour of `around` clockwise after `after` (from up, where `after` is nothing)
 // that holds the letter, going round once; nothing where no neighbour holds it.
 std::optional<NeighbourStep> neighbourWithLetter(const Cells& cells, int around,
                                                  std::string_view letter,
-                                                 std::optional<Direction> after = std::nullopt);
+                                                 std::optional<Compass> after = std::nullopt);
 
 // Repeated presses of one neighbour key: a press that follows a step to the cell the cursor
 // still is on, for the same letter, goes on round the cell the step came from; any other press

@@ -180,6 +180,14 @@ bool hasCatalogue(std::string_view language) {
       error);
 }
 
+std::string joined(const std::vector<std::string>& names) {
+  if (names.empty()) return {};
+  std::string out = names.front();
+  for (std::size_t i = 1; i < names.size(); ++i)
+    out = format(i + 1 == names.size() ? tr("%1 and %2") : tr("%1, %2"), {out, names[i]});
+  return out;
+}
+
 std::string format(std::string_view pattern, std::initializer_list<std::string_view> args) {
   std::string out;
   out.reserve(pattern.size());

@@ -41,6 +41,9 @@ std::vector<std::string> languages();
 // Whether the program's texts have a catalogue in the language ("de", "fr_CA").
 bool hasCatalogue(std::string_view language);
 
+// The names as one list in the sentence: "A", "A and B", "A, B and C".
+std::string joined(const std::vector<std::string>& names);
+
 // The pattern with %1 to %9 replaced by the arguments, so that a translation may put them in its
 // own order; %% is a lone %. A number outside the arguments stays as written.
 std::string format(std::string_view pattern, std::initializer_list<std::string_view> args);

@@ -12,7 +12,7 @@
 
 namespace {
 
-// Where a neighbour lies and where it is, in the order of board::Direction.
+// Where a neighbour lies and where it is, in the order of board::Compass.
 constexpr std::array<const char*, 8> kNeighbourPlaces{
     N_("up. Row %1, column %2"),    N_("up and right. Row %1, column %2"),
     N_("right. Row %1, column %2"), N_("down and right. Row %1, column %2"),

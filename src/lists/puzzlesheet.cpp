@@ -41,11 +41,11 @@ class Reader {
   void take(std::size_t line, std::string_view written, bool keep = true) {
     const std::string word(written);
     // Every sentence about the word begins with its line and the word as written; most words
-    // need none.
-    const std::string lineText = std::to_string(line);
-    const std::string quotedWord = quoted(word);
+    // need none, so both are made only for a sentence.
+    const auto lineText = [line] { return std::to_string(line); };
+    const auto quotedWord = [&word] { return quoted(word); };
     const auto said = [&](const char* pattern) {
-      return i18n::format(pattern, {lineText, quotedWord});
+      return i18n::format(pattern, {lineText(), quotedWord()});
     };
     if (holdsControl(written)) {
       out.refused.add(said(i18n::tr("line %1: %2 holds a control character")));
@@ -64,7 +64,7 @@ class Reader {
     if (letters.size() > static_cast<std::size_t>(puzzle::kLargestSide)) {
       out.refused.add(
           i18n::format(i18n::tr("line %1: %2 has %3 letters; the largest grid is %4 across"),
-                       {lineText, quotedWord, std::to_string(letters.size()),
+                       {lineText(), quotedWord(), std::to_string(letters.size()),
                         std::to_string(puzzle::kLargestSide)}));
       return;
     }
@@ -79,10 +79,10 @@ class Reader {
           first.written == word
               ? i18n::format(
                     i18n::tr("line %1: %2 is on line %3 too; it is hidden and listed once"),
-                    {lineText, quotedWord, firstLine})
+                    {lineText(), quotedWord(), firstLine})
               : i18n::format(i18n::tr("line %1: %2 has the same letters as %3 on line %4; it is "
                                       "hidden and listed once"),
-                             {lineText, quotedWord, quoted(first.written), firstLine}));
+                             {lineText(), quotedWord(), quoted(first.written), firstLine}));
       return;
     }
     out.words.push_back({word, line});
@@ -111,13 +111,7 @@ std::string namesOf(const std::vector<Word>& words, const std::vector<int>& whic
     names.push_back(i18n::format(i18n::trn("%1 more", "%1 more", which.size() - shown),
                                  {std::to_string(which.size() - shown)}));
   }
-  if (names.empty()) return {};
-  std::string out = names.front();
-  for (std::size_t i = 1; i < names.size(); ++i) {
-    out = i + 1 == names.size() ? i18n::format(i18n::tr("%1 and %2"), {out, names[i]})
-                                : i18n::format(i18n::tr("%1, %2"), {out, names[i]});
-  }
-  return out;
+  return i18n::joined(names);
 }
 
 std::string sizeOption(puzzle::Size size) {
@@ -336,15 +330,12 @@ Plan planParts(const std::vector<Word>& words, const Options& options,
       const puzzle::Result result = hidePart(words, part, options, fixed && advise);
       if (result.puzzle) break;
       if (fixed || part.count == 1) {
+        out.parts.clear();
+        // Asked only whether the list can be planned, for advice: no reason is needed.
+        if (!advise) return out;
         std::vector<Word> partWords(
             words.begin() + static_cast<std::ptrdiff_t>(first),
             words.begin() + static_cast<std::ptrdiff_t>(first + part.count));
-        out.parts.clear();
-        // Asked only whether the list can be planned, for advice: no reason is needed.
-        if (!advise) {
-          out.problem = "-";
-          return out;
-        }
         const puzzle::Failure failure =
             fixed ? result.failure : hidePart(words, part, options, true).failure;
         if (!fixed && failure.why == puzzle::Failure::Why::DoesNotFit) {
@@ -520,7 +511,7 @@ std::string sizeText(puzzle::Size size) {
 
 bool takesAn(puzzle::Size size) {
   const int n = size.columns;
-  return n == 8 || n == 11 || n == 18 || (n >= 80 && n < 90);
+  return n == 8 || n == 11 || n == 18;
 }
 
 std::string titleOf(std::string_view name, const casing::Rules& rules) {

@@ -38,15 +38,9 @@ std::string kept(std::string_view word) {
 std::string question(std::string_view word) {
   const std::vector<std::string> unkept = listfile::unkeptCharacters(word);
   if (unkept.empty()) return {};
-  std::string names;
-  for (std::size_t i = 0; i < unkept.size(); ++i) {
-    if (i == 0) {
-      names = shown(unkept[i]);
-    } else {
-      names = i18n::format(i + 1 == unkept.size() ? i18n::tr("%1 and %2") : i18n::tr("%1, %2"),
-                           {names, shown(unkept[i])});
-    }
-  }
+  std::vector<std::string> each;
+  for (const std::string& character : unkept) each.push_back(shown(character));
+  const std::string names = i18n::joined(each);
   const std::string rest = kept(word);
   if (rest.empty()) {
     return i18n::format(

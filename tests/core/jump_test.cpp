@@ -9,7 +9,7 @@
 
 namespace {
 
-using board::Direction;
+using Direction = board::Compass;
 using board::kCells;
 using board::kColumns;
 using board::MemoryCells;
