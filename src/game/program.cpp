@@ -7,10 +7,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 
 #include "common/atomicfile.h"
 #include "common/translate.h"
+#include "platform/playfolder.h"
 
 namespace {
 // A play folder where nothing can be saved is told once, at the start, before any play is lost.
@@ -20,8 +20,7 @@ void tellIfNothingCanBeSaved(platform::Desktop& desktop) {
   const std::string why = errno == EROFS
                               ? atomicfile::reason(atomicfile::Unwritable::ReadOnlyDisk)
                               : std::string(i18n::tr("you have no permission to write in it"));
-  std::error_code ec;
-  const std::string folder = std::filesystem::current_path(ec).string();
+  const std::string folder = platform::PlayFolder::path();
   desktop.msgBox(
       i18n::format(i18n::tr("Word lists, colors and high scores cannot be saved to: \"%1\" (%2). "
                             "You can play, but nothing you change is kept."),

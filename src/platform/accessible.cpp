@@ -672,10 +672,14 @@ class SwitchAccessible final : public QAccessibleInterface, public QAccessibleAc
   explicit SwitchAccessible(QAction* action) : action_(action) {}
   bool isValid() const override { return action_ && menu(); }
   QObject* object() const override { return action_; }
-  QWindow* window() const override { return menu() ? menu()->windowHandle() : nullptr; }
+  QWindow* window() const override {
+    QMenu* shown = menu();
+    return shown ? shown->windowHandle() : nullptr;
+  }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* parent() const override {
-    return menu() ? QAccessible::queryAccessibleInterface(menu()) : nullptr;
+    QMenu* shown = menu();
+    return shown ? QAccessible::queryAccessibleInterface(shown) : nullptr;
   }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
@@ -683,7 +687,9 @@ class SwitchAccessible final : public QAccessibleInterface, public QAccessibleAc
   QString text(QAccessible::Text t) const override {
     if (!action_ || t != QAccessible::Name) return {};
     QString name = action_->text();
-    name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    // A lone & marks the menu's key letter; && is a shown &.
+    static const QRegularExpression kMnemonic(QStringLiteral("&(?!&)"));
+    name.remove(kMnemonic);
     if (action_->isChecked()) return name;
     // Qt 6.4 tells AT-SPI no checkable state, so a screen reader says "checked" of a checked
     // item and nothing of one that is not: the name says it.
@@ -691,24 +697,26 @@ class SwitchAccessible final : public QAccessibleInterface, public QAccessibleAc
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
-    if (!isValid()) return {};
-    const QRect box = menu()->actionGeometry(action_);
-    return QRect(menu()->mapToGlobal(box.topLeft()), box.size());
+    QMenu* shown = action_ ? menu() : nullptr;
+    if (!shown) return {};
+    const QRect box = shown->actionGeometry(action_);
+    return QRect(shown->mapToGlobal(box.topLeft()), box.size());
   }
   // A menu item, which its menu counts among its children, that is checkable whether or not it
   // is checked: a screen reader then says "checked" or "not checked".
   QAccessible::Role role() const override { return QAccessible::MenuItem; }
   QAccessible::State state() const override {
     QAccessible::State s;
-    if (!isValid()) {
+    QMenu* shown = action_ ? menu() : nullptr;
+    if (!shown) {
       s.invalid = true;
       return s;
     }
     s.checkable = true;
     s.checked = action_->isChecked();
     s.focusable = true;
-    s.focused = menu()->activeAction() == action_;
-    s.invisible = !menu()->isVisible() || !action_->isVisible();
+    s.focused = shown->activeAction() == action_;
+    s.invisible = !shown->isVisible() || !action_->isVisible();
     s.disabled = !action_->isEnabled();
     return s;
   }
