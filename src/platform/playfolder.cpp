@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -43,8 +44,20 @@ timeval after(int ms) {
   return timeval{ms / 1000, (ms % 1000) * 1000};
 }
 
+// The folder's identity, its device and inode: the same through every path to it, through links
+// or mounts. Nothing where the folder cannot be asked.
+struct FolderId {
+  std::string device, inode;
+};
+
+std::optional<FolderId> folderId() {
+  struct stat folder {};
+  if (::stat(".", &folder) != 0) return std::nullopt;
+  return FolderId{std::to_string(folder.st_dev), std::to_string(folder.st_ino)};
+}
+
 // The socket's name in the abstract namespace: the user and the folder's identity, so that
-// every path to the folder, through links or mounts, gives the same name.
+// every path to the folder gives the same name.
 struct Address {
   sockaddr_un address{};
   socklen_t length = 0;
@@ -53,10 +66,10 @@ struct Address {
 
 Address addressOfFolder() {
   Address a;
-  struct stat folder {};
-  if (::stat(".", &folder) != 0) return a;
-  const std::string name = "vellumora/" + std::to_string(::geteuid()) + "/" +
-                           std::to_string(folder.st_dev) + "/" + std::to_string(folder.st_ino);
+  const std::optional<FolderId> id = folderId();
+  if (!id) return a;
+  const std::string name =
+      "vellumora/" + std::to_string(::geteuid()) + "/" + id->device + "/" + id->inode;
   a.address.sun_family = AF_UNIX;
   // sun_path[0] stays 0: the abstract namespace, where a name is no file.
   name.copy(a.address.sun_path + 1, sizeof a.address.sun_path - 1);
@@ -78,10 +91,10 @@ bool peerIsThisUser(int fd) {
 // identity as the socket is; empty where there is no runtime folder.
 std::string runtimeLockPath() {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  struct stat folder {};
-  if (!runtime || runtime[0] != '/' || ::stat(".", &folder) != 0) return {};
-  return std::string(runtime) + "/vellumora-" + std::to_string(folder.st_dev) + "-" +
-         std::to_string(folder.st_ino) + ".lock";
+  if (!runtime || runtime[0] != '/') return {};
+  const std::optional<FolderId> id = folderId();
+  if (!id) return {};
+  return std::string(runtime) + "/vellumora-" + id->device + "-" + id->inode + ".lock";
 }
 
 void reply(int client, char answer) {
