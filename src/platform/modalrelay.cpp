@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 #include "platform/windowstate.h"
@@ -21,16 +23,26 @@ bool isOrBelongsTo(const QWindow* window, const QWindow* ancestor) {
   return false;
 }
 
-void relay(QWindow* focused) {
+// How often, and how long apart, the modal window is asked for again while the blocked window
+// keeps the keyboard: a compositor restoring both windows at once may give the keyboard to the
+// blocked one before the modal one is back, and refuse a request made before then.
+constexpr int kTries = 6;
+constexpr int kApartMs = 400;
+
+void relay(QWindow* focused, int triesLeft = kTries) {
   // A menu open holds the keyboard on purpose, and closing it gives the keyboard back where it
   // was; neither is taken from it.
   if (!focused || QApplication::activePopupWidget()) return;
   QWindow* modal = blockingModal(*focused);
+  if (!modal) return;
   // A modal window not yet shown on screen gets the keyboard from the compositor as it shows;
   // asked for it as well, a compositor may refuse the request as outdated by then and show the
   // window without the keyboard.
-  if (!modal || !modal->isExposed()) return;
-  modal->requestActivate();
+  if (modal->isExposed()) modal->requestActivate();
+  if (triesLeft <= 1) return;
+  QTimer::singleShot(kApartMs, modal, [focused = QPointer<QWindow>(focused), triesLeft] {
+    if (focused && QGuiApplication::focusWindow() == focused) relay(focused, triesLeft - 1);
+  });
 }
 
 }  // namespace
@@ -45,7 +57,8 @@ QWindow* blockingModal(const QWindow& window) {
 }
 
 ModalKeyboardRelay::ModalKeyboardRelay(QObject* parent) : QObject(parent) {
-  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, relay);
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+          [](QWindow* focused) { relay(focused); });
 }
 
 void relayKeyboardToModal() {
